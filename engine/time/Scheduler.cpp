@@ -48,7 +48,7 @@ void Scheduler::StopAll(const Component* owner) {
 bool Scheduler::Ready(const Entry& e) const {
     switch (e.kind) {
         case WaitKind::Frames:
-            return pass_ >= e.untilPass;
+            return time_.frameCount >= e.untilFrame;
         case WaitKind::GameSeconds:
             return time_.gameTime + TIME_EPSILON >= e.until;
         case WaitKind::RealSeconds:
@@ -80,7 +80,8 @@ void Scheduler::SetWait(std::coroutine_handle<> leaf, WaitKind kind, double amou
     e.condition = std::move(condition);
     switch (kind) {
         case WaitKind::Frames:
-            e.untilPass = pass_ + static_cast<long long>(amount);
+            // Counted from the frame in progress; between frames that is the last one that ran.
+            e.untilFrame = (time_.ticking ? time_.frameCount : time_.frameCount - 1) + static_cast<int>(amount);
             break;
         case WaitKind::GameSeconds:
             e.until = time_.gameTime + amount;
@@ -94,7 +95,6 @@ void Scheduler::SetWait(std::coroutine_handle<> leaf, WaitKind kind, double amou
 }
 
 void Scheduler::Update() {
-    ++pass_;
     ++passDepth_;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {

@@ -40,7 +40,7 @@ private:
         std::coroutine_handle<> leaf;
         WaitKind kind = WaitKind::Frames;
         double until = 0;
-        long long untilPass = 0;  // frame waits count passes, so a wait set between frames is not a frame late
+        int untilFrame = 0;
         std::function<bool()> condition;
         bool dead = false;
         bool running = false;
@@ -52,7 +52,6 @@ private:
     const TimeState& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
     Entry* current_ = nullptr;
-    long long pass_ = 0;
     int nextId_ = 1;
     int passDepth_ = 0;
 };

@@ -5,6 +5,7 @@
 namespace engine {
 
 void TimeState::BeginFrame(float dt) {
+    ticking = true;
     unscaledDeltaTime = dt;
     deltaTime = dt * timeScale;
     unscaledTime += dt;

@@ -12,9 +12,13 @@ struct TimeState {
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     int frameCount = 0;         // index of the current frame; 0 during the first tick
+    bool ticking = false;       // inside Engine::Tick
 
     void BeginFrame(float dt);
-    void EndFrame() { ++frameCount; }
+    void EndFrame() {
+        ++frameCount;
+        ticking = false;
+    }
 };
 
 /// Static view of the current engine's clock, as game code reads it.

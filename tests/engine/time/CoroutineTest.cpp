@@ -34,6 +34,28 @@ TEST_F(CoroutineTest, FirstPartRunsAtOnceThenOncePerFrame) {
     EXPECT_EQ(frames, (std::vector<int>{1, 1, 4}));
 }
 
+struct StartsInUpdate : Component {
+    std::vector<int>* frames = nullptr;
+    bool started = false;
+    static Routine Step(std::vector<int>* out) {
+        out->push_back(Time::FrameCount());
+        co_await NextFrame();
+        out->push_back(Time::FrameCount());
+    }
+    void Update() override {
+        if (started) return;
+        started = true;
+        StartCoroutine(Step(frames));
+    }
+};
+
+TEST_F(CoroutineTest, NextFrameFromUpdateResumesInTheFollowingFrame) {
+    auto& c = GameObject::Create("u").AddComponent<StartsInUpdate>();
+    c.frames = &frames;
+    Tick(3);
+    EXPECT_EQ(frames, (std::vector<int>{0, 1}));
+}
+
 Routine Sleep(std::vector<std::string>* log, float game, float real) {
     co_await WaitForSeconds(game);
     log->push_back("game");

@@ -1,0 +1,299 @@
+#include "sdk/http/CurlHttpClient.hpp"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "sdk/core/HttpUrl.hpp"
+
+namespace sdk {
+
+namespace {
+
+// The transfers a redirect may lead to, and the only ones a request may start with.
+constexpr const char* ALLOWED_PROTOCOLS = "http,https";
+constexpr long MAX_REDIRECTS = 5;
+// How long the worker sleeps between looks at its queue while transfers run; new requests and shutdown
+// wake it at once, so this only bounds how late a cancellation is noticed.
+constexpr int BUSY_WAIT_MS = 50;
+constexpr int IDLE_WAIT_MS = 1000;
+
+// curl_global_init is not safe to race with other curl calls; one function-local static makes it once.
+void InitCurlOnce() {
+    static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
+    (void)init;
+}
+
+struct EasyDeleter {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+long Millis(std::chrono::milliseconds ms) {
+    return static_cast<long>(std::max<std::chrono::milliseconds::rep>(ms.count(), 1));
+}
+
+}  // namespace
+
+/// The thread that owns every curl handle. The main thread only queues jobs and wakes it.
+class CurlHttpClient::Worker {
+public:
+    using Sink = std::function<void(uint64_t, HttpResponse)>;
+
+    explicit Worker(Sink sink) : sink_(std::move(sink)), multi_(curl_multi_init()) {
+        if (multi_) thread_ = std::thread([this] { Run(); });
+    }
+
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        if (multi_) curl_multi_wakeup(multi_.get());
+        if (thread_.joinable()) thread_.join();
+    }
+
+    bool Running() const { return thread_.joinable(); }
+
+    void Add(uint64_t id, HttpRequest request, std::shared_ptr<const std::atomic<bool>> cancelled) {
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.push_back(Job{id, std::move(request), std::move(cancelled)});
+        }
+        curl_multi_wakeup(multi_.get());
+    }
+
+private:
+    struct Job {
+        uint64_t id;
+        HttpRequest request;
+        std::shared_ptr<const std::atomic<bool>> cancelled;
+    };
+    struct Transfer {
+        Job job;
+        std::unique_ptr<CURL, EasyDeleter> easy;
+        std::unique_ptr<curl_slist, ListDeleter> headers;
+        std::string body;
+        bool tooLarge = false;
+    };
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+        Transfer& transfer = *static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        if (transfer.body.size() + bytes > transfer.job.request.maxBodyBytes) {
+            transfer.tooLarge = true;
+            return 0;  // anything but `bytes` aborts the transfer with CURLE_WRITE_ERROR
+        }
+        transfer.body.append(data, bytes);
+        return bytes;
+    }
+
+    void Run() {
+        std::vector<Job> jobs;
+        while (true) {
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_) break;
+                jobs.swap(incoming_);
+            }
+            for (Job& job : jobs) Start(std::move(job));
+            jobs.clear();
+            DropCancelled();
+
+            int running = 0;
+            curl_multi_perform(multi_.get(), &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+                if (message->msg == CURLMSG_DONE) Complete(message->easy_handle, message->data.result);
+            }
+            curl_multi_poll(multi_.get(), nullptr, 0, transfers_.empty() ? IDLE_WAIT_MS : BUSY_WAIT_MS,
+                            nullptr);
+        }
+        for (const std::unique_ptr<Transfer>& transfer : transfers_) {
+            curl_multi_remove_handle(multi_.get(), transfer->easy.get());
+        }
+        transfers_.clear();
+    }
+
+    void Start(Job job) {
+        if (job.cancelled->load()) {
+            sink_(job.id, HttpResponse::Failure(HttpResult::ConnectionError, "cancelled"));
+            return;
+        }
+        auto transfer = std::make_unique<Transfer>();
+        transfer->job = std::move(job);
+        transfer->easy.reset(curl_easy_init());
+        CURL* easy = transfer->easy.get();
+        if (!easy) {
+            sink_(transfer->job.id,
+                  HttpResponse::Failure(HttpResult::ConnectionError, "cannot create a transfer"));
+            return;
+        }
+        const HttpRequest& request = transfer->job.request;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(request.connectTimeout));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(request.totalTimeout));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+
+        curl_slist* list = nullptr;
+        for (const HttpHeader& header : request.headers) {
+            list = curl_slist_append(list, (header.first + ": " + header.second).c_str());
+        }
+        if (request.method == HttpMethod::Post) {
+            // Without this curl waits up to a second for a "100 Continue" before sending a larger body.
+            list = curl_slist_append(list, "Expect:");
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.c_str());
+        } else {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        }
+        transfer->headers.reset(list);
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+
+        if (curl_multi_add_handle(multi_.get(), easy) != CURLM_OK) {
+            sink_(transfer->job.id,
+                  HttpResponse::Failure(HttpResult::ConnectionError, "cannot start a transfer"));
+            return;
+        }
+        transfers_.push_back(std::move(transfer));
+    }
+
+    void DropCancelled() {
+        auto cancelled = [this](const std::unique_ptr<Transfer>& transfer) {
+            if (!transfer->job.cancelled->load()) return false;
+            curl_multi_remove_handle(multi_.get(), transfer->easy.get());
+            sink_(transfer->job.id, HttpResponse::Failure(HttpResult::ConnectionError, "cancelled"));
+            return true;
+        };
+        transfers_.erase(std::remove_if(transfers_.begin(), transfers_.end(), cancelled), transfers_.end());
+    }
+
+    void Complete(CURL* easy, CURLcode code) {
+        auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                               [easy](const std::unique_ptr<Transfer>& t) { return t->easy.get() == easy; });
+        if (it == transfers_.end()) return;
+        std::unique_ptr<Transfer> transfer = std::move(*it);
+        transfers_.erase(it);
+        curl_multi_remove_handle(multi_.get(), easy);
+        sink_(transfer->job.id, MakeResponse(*transfer, code));
+    }
+
+    static HttpResponse MakeResponse(Transfer& transfer, CURLcode code) {
+        long status = 0;
+        curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        HttpResponse response;
+        response.statusCode = static_cast<int>(std::clamp(status, 0L, 999L));
+        if (code == CURLE_OK) {
+            response.body = std::move(transfer.body);
+            if (status >= 400) {
+                response.result = HttpResult::ProtocolError;
+                response.error = fmt::format("HTTP status {}", status);
+            } else {
+                response.result = HttpResult::Success;
+            }
+            return response;
+        }
+        // curl's generic text, not its detailed one: that names the host, and callers log this text.
+        const std::string detail = curl_easy_strerror(code);
+        if (transfer.tooLarge) {
+            response.result = HttpResult::DataProcessingError;
+            response.error = fmt::format("answer larger than {} bytes", transfer.job.request.maxBodyBytes);
+        } else if (code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_WRITE_ERROR) {
+            response.result = HttpResult::DataProcessingError;
+            response.error = detail;
+        } else {
+            response.result = HttpResult::ConnectionError;
+            response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
+            response.error = detail;
+        }
+        return response;
+    }
+
+    Sink sink_;
+    std::unique_ptr<CURLM, MultiDeleter> multi_;
+    std::mutex mutex_;
+    std::vector<Job> incoming_;                         // guarded by mutex_
+    bool stopping_ = false;                             // guarded by mutex_
+    std::vector<std::unique_ptr<Transfer>> transfers_;  // worker thread only
+    std::thread thread_;
+};
+
+CurlHttpClient::CurlHttpClient() {
+    InitCurlOnce();
+    worker_ = std::make_unique<Worker>([this](uint64_t id, HttpResponse response) {
+        completions_.Post(
+            [this, id, response = std::move(response)]() mutable { Finish(id, std::move(response)); });
+    });
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    worker_.reset();
+    completions_.Clear();
+    for (auto& [id, call] : inFlight_) call.Cancel();
+    inFlight_.clear();
+}
+
+HttpCall CurlHttpClient::Send(HttpRequest request, HttpCompletion completion) {
+    HttpCall call = HttpCall::Begin(std::move(completion));
+    const uint64_t id = nextId_++;
+    inFlight_.emplace(id, call);
+
+    std::string refusal;
+    if (!IsHttpUrl(request.url)) {
+        refusal = "only http and https addresses are allowed";
+    } else if (!std::all_of(request.headers.begin(), request.headers.end(), IsSendableHeader)) {
+        refusal = "a request header has an invalid name or a line break";
+    } else if (!worker_->Running()) {
+        refusal = "the HTTP client could not start";
+    }
+    if (!refusal.empty()) {
+        completions_.Post(
+            [this, id, refusal] { Finish(id, HttpResponse::Failure(HttpResult::ConnectionError, refusal)); });
+    } else {
+        worker_->Add(id, std::move(request), call.CancelFlag());
+    }
+    return call;
+}
+
+void CurlHttpClient::Finish(uint64_t id, HttpResponse response) {
+    auto it = inFlight_.find(id);
+    if (it == inFlight_.end()) return;
+    HttpCall call = std::move(it->second);
+    inFlight_.erase(it);
+    call.Deliver(std::move(response));
+}
+
+int CurlHttpClient::Poll() {
+    return completions_.Drain();
+}
+
+size_t CurlHttpClient::InFlight() const {
+    return static_cast<size_t>(std::count_if(inFlight_.begin(), inFlight_.end(),
+                                             [](const auto& entry) { return !entry.second.Done(); }));
+}
+
+}  // namespace sdk

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Log.hpp"
+#include "game/data/LevelValidator.hpp"
+#include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/game/data/DataTestSupport.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LevelValidator, EveryShippedLevelAndCatalogueIsFine) {
+    engine::LogCapture log;
+    const AssetCheck result = ValidateAssets(test::SourceAssets());
+    for (const auto& line : result.problems) ADD_FAILURE() << line;
+    EXPECT_GE(result.levels, 5);
+    EXPECT_EQ(result.items, 15);
+    EXPECT_EQ(result.chars, 40);
+    EXPECT_EQ(result.quests, 12);
+}
+
+// Small JSON builders for level fixtures.
+std::string Cell(const char* type, std::vector<std::pair<std::string, int>> chars = {}) {
+    std::string list;
+    for (const auto& [id, power] : chars) {
+        const bool number = !id.empty() && std::isdigit(static_cast<unsigned char>(id[0]));
+        list += (list.empty() ? "" : ", ") + std::string("{\"charID\": ") + (number ? id : "\"" + id + "\"") +
+                ", \"power\": " + std::to_string(power) + "}";
+    }
+    return std::string("{\"type\": \"") + type + "\", \"lstCharData\": [" + list + "]}";
+}
+std::string Room(int x, int y, const char* type = "NORMAL") {
+    return "{\"indexRoom\": {\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
+           "}, \"type\": \"" + type + "\"}";
+}
+std::string Level(int level, const std::vector<std::vector<std::string>>& rows,
+                  const std::vector<std::string>& rooms) {
+    std::string r;
+    for (const auto& row : rows) {
+        std::string cells;
+        for (const auto& c : row) cells += (cells.empty() ? "" : ", ") + c;
+        r += (r.empty() ? "" : ", ") + std::string("{\"lstCellLevel\": [") + cells + "]}";
+    }
+    std::string list;
+    for (const auto& room : rooms) list += (list.empty() ? "" : ", ") + room;
+    return "{\"level\": " + std::to_string(level) + ", \"levelData\": {\"codition\": \"KILLALLENEMY\", " +
+           "\"lstLevelRow\": [" + r + "]}, \"lstRoom\": [" + list + "]}";
+}
+
+const std::string HERO = Cell("NORMAL", {{"HERO", 5}});
+const std::string ENEMY = Cell("NORMAL", {{"ENEMY0_0", 3}});
+const std::string HOLE = Cell("NONE");
+
+// A copy of the shipped assets in a scratch folder, where a test breaks one file.
+class BrokenAssets : public ::testing::Test {
+protected:
+    BrokenAssets() {
+        for (const char* folder : {"Items", "Chars", "Quests", "LevelGames"}) {
+            fs::copy(test::SourceAssets() / folder, dir / folder, fs::copy_options::recursive);
+        }
+    }
+    void Write(const fs::path& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    std::vector<std::string> Problems() {
+        engine::LogCapture log;
+        return ValidateAssets(dir.Root()).problems;
+    }
+    std::string File(const char* name) const { return (dir / name).string(); }
+
+    engine::test::ScratchDir dir;
+};
+
+TEST_F(BrokenAssets, TheValidFixtureHasNoProblem) {
+    Write("LevelGames/Level_003.json", Level(3, {{HERO, ENEMY}}, {Room(0, 0), Room(1, 0)}));
+    EXPECT_TRUE(Problems().empty());
+}
+
+TEST_F(BrokenAssets, EachBrokenLevelRuleGivesItsLine) {
+    struct Case {
+        const char* rule;
+        std::string json;
+        std::string line;  // the whole problem line after the file name
+    } cases[] = {
+        {"two heroes", Level(3, {{HERO, Cell("NORMAL", {{"HERO", 3}})}}, {Room(0, 0), Room(1, 0)}),
+         "2 hero entries (cell (0, 0), cell (1, 0)): exactly one is allowed"},
+        {"no hero", Level(3, {{ENEMY, ENEMY}}, {Room(0, 0), Room(1, 0)}),
+         "no hero: exactly one cell must hold a HERO entry"},
+        {"character in a hole",
+         Level(3, {{HERO, ENEMY, Cell("NONE", {{"ENEMY0_1", 2}})}}, {Room(0, 0), Room(1, 0)}),
+         "cell (2, 0): characters in a NONE cell are never shown (only NORMAL and BIG_BR cells hold "
+         "characters)"},
+        {"unknown name", Level(3, {{HERO, Cell("NORMAL", {{"ENEMY9_9", 3}})}}, {Room(0, 0), Room(1, 0)}),
+         "cell (1, 0): unknown charID \"ENEMY9_9\""},
+        {"unknown number", Level(3, {{HERO, Cell("NORMAL", {{"29", 3}})}}, {Room(0, 0), Room(1, 0)}),
+         "cell (1, 0): charID 29 names no character"},
+        {"multiply by 0",
+         Level(3, {{HERO, Cell("NORMAL", {{"HARMFUL_MUTIPLE", 0}}), ENEMY}},
+               {Room(0, 0), Room(1, 0), Room(2, 0)}),
+         "cell (1, 0): multiply object HARMFUL_MUTIPLE with power 0 (it would divide by zero)"},
+        {"rooms out of row order", Level(3, {{HERO, ENEMY}}, {Room(1, 0), Room(0, 0)}),
+         "room 1 at cell (0, 0) comes after room 0 at cell (1, 0): rooms must be listed in row order of "
+         "their cells"},
+        {"a room cell without a room", Level(3, {{HERO, ENEMY}}, {Room(0, 0)}),
+         "cell (1, 0): no room is bound to this NORMAL cell"},
+        {"a room on a hole", Level(3, {{HERO, ENEMY, HOLE}}, {Room(0, 0), Room(1, 0), Room(2, 0)}),
+         "room 2: bound to cell (2, 0), which is a NONE cell, not a room cell"},
+        {"a big room on a one-cell room", Level(3, {{HERO, ENEMY}}, {Room(0, 0), Room(1, 0, "BIG")}),
+         "room 1 at cell (1, 0): a BIG room does not fit a NORMAL cell"},
+        {"an incomplete two-by-two room",
+         Level(3, {{HOLE, Cell("BIG_TR")}, {Cell("BIG_BL"), Cell("BIG_BR", {{"ENEMY0_0", 3}})}, {HERO, HOLE}},
+               {Room(1, 1, "BIG"), Room(0, 2)}),
+         "cell (1, 1): the two-by-two room is incomplete: cell (0, 0) should be BIG_TL"},
+        {"a stray quarter", Level(3, {{HERO, Cell("BIG_TL")}}, {Room(0, 0)}),
+         "cell (1, 0): BIG_TL belongs to no two-by-two room (cell (2, 1) is not BIG_BR)"},
+        {"a short row", Level(3, {{HERO, ENEMY}, {HOLE}}, {Room(0, 0), Room(1, 0)}),
+         "row 1 has 1 cells, row 0 has 2"},
+        {"a mistyped power",
+         R"({"level": 3, "levelData": {"lstLevelRow": [{"lstCellLevel": [{"type": "NORMAL", "lstCharData":
+            [{"charID": "HERO", "power": "five"}]}]}]}, "lstRoom": [{"indexRoom": {"x": 0, "y": 0}}]})",
+         "cell (0, 0): power should be a whole number; 0 kept"},
+    };
+    for (const auto& c : cases) {
+        Write("LevelGames/Level_003.json", c.json);
+        const auto problems = Problems();
+        ASSERT_EQ(problems.size(), 1u) << c.rule << (problems.empty() ? "" : ": " + problems.front());
+        EXPECT_EQ(problems.front(), File("LevelGames/Level_003.json") + ": " + c.line) << c.rule;
+    }
+}
+
+TEST_F(BrokenAssets, AnIdWithoutATemplateIsNamedInTheLevelAndTheCatalogue) {
+    fs::remove(dir / "Chars/Enemy/ENEMY4_0.json");
+    Write("LevelGames/Level_003.json",
+          Level(3, {{HERO, Cell("NORMAL", {{"ENEMY4_0", 3}})}}, {Room(0, 0), Room(1, 0)}));
+    const std::vector<std::string> expected = {
+        File("Chars") + ": no character template for ENEMY4_0",
+        File("LevelGames/Level_003.json") + ": cell (1, 0): no character template for ENEMY4_0",
+    };
+    EXPECT_EQ(Problems(), expected);
+}
+
+TEST_F(BrokenAssets, LevelsMustBeNumberedWithoutGapsAndBeAtLeastFive) {
+    Write("LevelGames/Level_003.json", Level(7, {{HERO, ENEMY}}, {Room(0, 0), Room(1, 0)}));
+    std::vector<std::string> expected = {
+        File("LevelGames/Level_003.json") + ": level 7 is outside 0 to 4: levels are numbered without gaps",
+        File("LevelGames") + ": no template is numbered 3 (levels are numbered 0 to 4)",
+    };
+    EXPECT_EQ(Problems(), expected);
+
+    Write("LevelGames/Level_003.json", Level(4, {{HERO, ENEMY}}, {Room(0, 0), Room(1, 0)}));
+    const auto twice = Problems();
+    ASSERT_EQ(twice.size(), 2u);
+    EXPECT_EQ(twice[0], File("LevelGames/Level_004.json") +
+                            ": level 4 is also the number of LevelGames/Level_003.json");
+
+    fs::remove(dir / "LevelGames/Level_003.json");
+    fs::remove(dir / "LevelGames/Level_004.json");
+    EXPECT_EQ(Problems(),
+              std::vector<std::string>{File("LevelGames") + ": 3 level templates, at least 5 are needed"});
+}
+
+TEST_F(BrokenAssets, AFileThatIsNotJsonIsNamed) {
+    Write("Quests/09_EXTRA.json", "{\"questID\": \"SPIN\",");
+    const auto problems = Problems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind(File("Quests/09_EXTRA.json") + ": not valid JSON: ", 0), 0u) << problems[0];
+}
+
+TEST_F(BrokenAssets, TheTutorialAndIntroLayoutsAreChecked) {
+    // Level 0 without the tutorial's last room (2, 0), and with its hero moved to (1, 1).
+    Write("LevelGames/Level_000.json",
+          Level(0, {{HOLE, Cell("NORMAL", {{"WEAPON01_0", 5}}), HOLE}, {ENEMY, HERO, HOLE}},
+                {Room(1, 0), Room(0, 1), Room(1, 1)}));
+    const std::vector<std::string> expected = {
+        File("LevelGames/Level_000.json") + ": the first tutorial needs a room at cell (2, 0)",
+        File("LevelGames/Level_000.json") +
+            ": the first tutorial needs the hero in cell (0, 1), not in cell (1, 1)",
+    };
+    EXPECT_EQ(Problems(), expected);
+}
+
+TEST_F(BrokenAssets, CatalogueRulesGiveTheirLines) {
+    fs::remove(dir / "Quests/03_KILL.json");
+    Write("Items/Skin_03.json", R"({"class": "ItemData", "itemID": "Skin_03"})");
+    Write("Chars/Weapon/WEAPON01_2.json", R"({"class": "WeaponBase", "charID": "WEAPON01_2",
+        "skinWeapon": "weapon/weapon01_2", "itemID": "Weapon_1_0"})");
+    const std::vector<std::string> expected = {
+        File("Items/Skin_03.json") + ": Skin_03 needs the class SkinItemData, not ItemData",
+        File("Chars/Weapon/WEAPON01_2.json") + ": lstNameIdle is empty",
+        File("Quests") + ": no definition for KILL",
+    };
+    EXPECT_EQ(Problems(), expected);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,52 @@
+// level-check: validates every level template and catalogue of an assets folder; one line per problem.
+// Exit status 0 with a one-line summary when all is fine, 1 when anything is wrong.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "engine/platform/Log.hpp"
+#include "game/data/LevelValidator.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The source assets by default: "assets" beside the binary, then ../assets from the binary, then the working
+// folder.
+fs::path FindAssets() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const fs::path& candidate :
+             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
+            if (fs::is_directory(candidate, ec)) return candidate;
+        }
+    }
+    return fs::current_path(ec) / "assets";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{
+        "Checks the level templates and the item, character and quest catalogues of an assets folder."};
+    std::string assets;
+    app.add_option("--assets", assets, "the assets folder (default: beside the binary, ../assets, ./assets)");
+    CLI11_PARSE(app, argc, argv);
+
+    // Every problem is printed below with its file; the loader's own log lines would only repeat them.
+    engine::Log::SetEnabled(false);
+    const fs::path dir = assets.empty() ? FindAssets() : fs::path(assets);
+    const game::AssetCheck result = game::ValidateAssets(dir);
+    for (const auto& line : result.problems) std::cout << line << '\n';
+    if (!result.Ok()) {
+        std::cout << "level-check: " << result.problems.size() << " problem"
+                  << (result.problems.size() == 1 ? "" : "s") << " in " << dir.string() << '\n';
+        return 1;
+    }
+    std::cout << "level-check: " << dir.string() << ": " << result.Summary() << '\n';
+    return 0;
+}
