@@ -1,5 +1,7 @@
 #include "app/Version.hpp"
 
 namespace app {
-const char* Version() { return ZAVROK_VERSION; }
+const char* Version() {
+    return ZAVROK_VERSION;
+}
 }  // namespace app

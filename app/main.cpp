@@ -1,8 +1,5 @@
-#include <cstdio>
+#include "app/App.hpp"
 
-#include "app/Version.hpp"
-
-int main() {
-    std::printf("zavrok %s\n", app::Version());
-    return 0;
+int main(int argc, char** argv) {
+    return app::Main(argc, argv);
 }

@@ -31,15 +31,14 @@ bool Input::GetKeyDown(const std::string& key) const {
 }
 
 void Input::Deliver(const PointerEvent& e) {
-    // Handlers may add or remove handlers; ask a copy of the ids in order.
-    std::vector<int> ids;
-    ids.reserve(handlers_.size());
+    // Handlers may add or remove handlers; ask a copy of the ids in order (a member, so dragging allocates nothing).
+    deliverIds_.clear();
     for (const auto& h : handlers_)
-        if (h.pointer) ids.push_back(h.id);
-    for (int id : ids) {
+        if (h.pointer) deliverIds_.push_back(h.id);
+    for (int id : deliverIds_) {
         auto it = std::find_if(handlers_.begin(), handlers_.end(), [id](const Handler& h) { return h.id == id; });
         if (it == handlers_.end()) continue;
-        PointerHandler fn = it->pointer;
+        PointerHandler fn = it->pointer;  // a copy: the handler may remove itself (small captures do not allocate)
         if (fn(e)) return;
     }
 }

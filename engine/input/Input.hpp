@@ -69,6 +69,7 @@ private:
     void Deliver(const PointerEvent& e);
 
     std::vector<Handler> handlers_;
+    std::vector<int> deliverIds_;
     std::vector<PointerEvent> pointerQueue_, pointerWork_;
     std::vector<KeyEvent> keyQueue_, keyWork_;
     std::vector<WheelEvent> wheelQueue_, wheelWork_;

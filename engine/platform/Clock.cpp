@@ -1,5 +1,6 @@
 #include "engine/platform/Clock.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -25,8 +26,11 @@ double SteadySeconds() {
 
 // Frame deltas such as 1/60 do not sum exactly: sixty of them may come to 0.99999999999. The slack lets
 // a whole second read as one without moving any real boundary noticeably.
+// About 10,000 years: more than any date the clock can show, and far inside int64_t, so the cast is defined.
+constexpr double MAX_OFFSET_SECONDS = 3.2e11;
+
 int64_t WholeSeconds(double seconds) {
-    return static_cast<int64_t>(std::floor(seconds + 1e-6));
+    return static_cast<int64_t>(std::floor(std::clamp(seconds, -MAX_OFFSET_SECONDS, MAX_OFFSET_SECONDS) + 1e-6));
 }
 
 }  // namespace
@@ -80,7 +84,7 @@ void Clock::Advance(double seconds) {
 }
 
 void Clock::AdvanceBy(double seconds) {
-    if (std::isfinite(seconds)) offset_ += seconds;
+    if (std::isfinite(seconds)) offset_ = std::clamp(offset_ + seconds, -MAX_OFFSET_SECONDS, MAX_OFFSET_SECONDS);
 }
 
 }  // namespace engine

@@ -1,0 +1,95 @@
+#include "app/App.hpp"
+
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/Backend.hpp"
+#include "app/BuiltinCommands.hpp"
+#include "app/CommandLine.hpp"
+#include "app/CommandTable.hpp"
+#include "app/QuitSignal.hpp"
+#include "app/Runner.hpp"
+#include "app/ScriptInterpreter.hpp"
+#include "engine/platform/DataFolder.hpp"
+
+namespace app {
+
+namespace {
+
+/// The backend the options ask for. There is no window yet: every run is headless, and says so when a
+/// window was wanted.
+std::unique_ptr<Backend> ChooseBackend(const Options& options, std::ostream& err) {
+    if (!options.headless) err << "zavrok: no window yet, running headless (stop with Ctrl-C)\n";
+    return MakeHeadlessBackend();
+}
+
+}  // namespace
+
+int RunGame(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
+            const RunSetup& setup) {
+    // An asked-for data folder that cannot be made would leave the game running without saves.
+    if (!options.dataDir.empty()) {
+        std::string error;
+        if (!engine::DataFolder::Resolve(options.dataDir, engine::DataFolderEnv::FromProcess(), &error)) {
+            err << "zavrok: cannot use the data folder \"" << options.dataDir.string() << "\": " << error
+                << '\n';
+            return 2;
+        }
+    }
+
+    std::ifstream scriptFile;
+    std::istream* script = nullptr;
+    if (options.script) {
+        if (*options.script == "-") {
+            script = &in;
+        } else {
+            scriptFile.open(*options.script);
+            if (!scriptFile) {
+                err << "zavrok: cannot read the script \"" << *options.script << "\"\n";
+                return 2;
+            }
+            script = &scriptFile;
+        }
+    }
+
+    RunnerConfig config;
+    config.engine.assetsDir = options.assetsDir;
+    config.engine.dataDir = options.dataDir;
+    config.engine.fakeNow = options.fakeNow;
+    // Headless scripts and frame counts run flat out; a window, or a run with no end, keeps 60 frames a
+    // second.
+    config.realTime = !options.headless || (!options.frames && !script);
+
+    Runner runner(config, ChooseBackend(options, err));
+    CommandTable commands;
+    RegisterBuiltinCommands(commands);
+    if (setup) setup(runner, commands);
+
+    int status = 0;
+    if (script) {
+        ScriptInterpreter interpreter(commands, runner, out, err);
+        status = ExitStatus(interpreter.Run(*script));
+    } else if (options.frames) {
+        runner.RunFrames(*options.frames);
+    } else {
+        runner.RunUntilStopped();
+    }
+    runner.Quit();
+    return status;
+}
+
+int Main(int argc, const char* const* argv) {
+    const CommandLine commandLine = ParseCommandLine(argc, argv, std::cout, std::cerr);
+    if (!commandLine.options) return commandLine.exitStatus;
+    QuitSignal::Install();
+    try {
+        return RunGame(*commandLine.options, std::cin, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "zavrok: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace app

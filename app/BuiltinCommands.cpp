@@ -1,0 +1,170 @@
+#include "app/BuiltinCommands.hpp"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandTable.hpp"
+#include "app/Runner.hpp"
+#include "app/ScriptContext.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/Clock.hpp"
+#include "engine/platform/DateTime.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
+
+namespace app {
+
+namespace {
+
+using engine::PointerPhase;
+
+std::vector<Param> PointParams() {
+    return {{"X", ArgKind::Number}, {"Y", ArgKind::Number}};
+}
+constexpr const char* CLOCK_USAGE = "ISO-TIME|+SECONDS";
+
+engine::Vec2 Point(const Arguments& args, size_t first) {
+    return {static_cast<float>(args.Number(first)), static_cast<float>(args.Number(first + 1))};
+}
+
+void Queue(ScriptContext& ctx, PointerPhase phase, engine::Vec2 screen) {
+    ctx.GetRunner().GetEngine().GetInput().Queue(engine::PointerEvent{phase, screen, 0});
+}
+
+/// Frames that last at least `seconds`: the float error of S * 60 must not add a frame (0.1 s is 6 frames).
+std::optional<int> FramesFor(double seconds) {
+    const double frames = std::ceil(seconds * 60.0 - 1e-6);
+    if (frames > std::numeric_limits<int>::max()) return std::nullopt;
+    return frames < 0 ? 0 : static_cast<int>(frames);
+}
+
+/// `clock` takes a date and time to set, or +SECONDS to move the clock on.
+CommandError CheckClock(const Arguments& args) {
+    if (args.Size() != 1)
+        return "expected 1 argument (" + std::string(CLOCK_USAGE) + "), got " + std::to_string(args.Size());
+    const std::string& word = args.Word(0);
+    if (word.starts_with('+')) {
+        const std::optional<double> seconds = ParseNumber(std::string_view(word).substr(1));
+        // More than the whole range of dates says nothing more, and would overflow the clock's arithmetic.
+        const double limit = static_cast<double>(engine::DateTime::MaxValue().TotalSeconds());
+        if (seconds && *seconds >= 0 && *seconds <= limit) return std::nullopt;
+    } else if (engine::DateTime::ParseIso(word)) {
+        return std::nullopt;
+    }
+    return "bad time \"" + word + "\" (expected YYYY-MM-DDTHH:MM:SS or +SECONDS)";
+}
+
+CommandError RunClock(ScriptContext& ctx, const Arguments& args) {
+    engine::Clock& clock = ctx.GetRunner().GetEngine().GetPlatform().GetClock();
+    const std::string& word = args.Word(0);
+    if (word.starts_with('+')) {
+        clock.AdvanceBy(ParseNumber(std::string_view(word).substr(1)).value_or(0));
+    } else {
+        clock.Set(*engine::DateTime::ParseIso(word));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void RegisterBuiltinCommands(CommandTable& table) {
+    table.Add("frames", {{"N", ArgKind::Count}},
+              [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+                  ctx.GetRunner().RunFrames(args.Count(0));
+                  return std::nullopt;
+              });
+
+    ScriptCommand wait;
+    wait.name = "wait";
+    wait.usage = "S";
+    wait.check = [](const Arguments& args) -> CommandError {
+        if (auto error = CheckArguments({{"S", ArgKind::Seconds}}, args)) return error;
+        if (!FramesFor(args.Number(0))) return "S is too long, got \"" + args.Word(0) + "\"";
+        return std::nullopt;
+    };
+    wait.run = [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+        ctx.GetRunner().RunFrames(*FramesFor(args.Number(0)));
+        return std::nullopt;
+    };
+    table.Add(std::move(wait));
+
+    const struct {
+        const char* name;
+        PointerPhase phase;
+    } pointerCommands[] = {
+        {"press", PointerPhase::Down}, {"move", PointerPhase::Move}, {"release", PointerPhase::Up}};
+    for (const auto& c : pointerCommands) {
+        const PointerPhase phase = c.phase;
+        table.Add(c.name, PointParams(), [phase](ScriptContext& ctx, const Arguments& args) -> CommandError {
+            Queue(ctx, phase, Point(args, 0));
+            return std::nullopt;
+        });
+    }
+
+    table.Add("tap", PointParams(), [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+        const engine::Vec2 at = Point(args, 0);
+        Queue(ctx, PointerPhase::Down, at);
+        if (!ctx.GetRunner().Step()) return std::nullopt;
+        Queue(ctx, PointerPhase::Up, at);
+        ctx.GetRunner().Step();
+        return std::nullopt;
+    });
+
+    table.Add(
+        "swipe",
+        {{"X1", ArgKind::Number}, {"Y1", ArgKind::Number}, {"X2", ArgKind::Number}, {"Y2", ArgKind::Number}},
+        [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+            const engine::Vec2 from = Point(args, 0);
+            const engine::Vec2 to = Point(args, 2);
+            Runner& runner = ctx.GetRunner();
+            Queue(ctx, PointerPhase::Down, from);
+            if (!runner.Step()) return std::nullopt;
+            for (int i = 1; i <= SWIPE_MOVES; ++i) {
+                const float t = static_cast<float>(i) / SWIPE_MOVES;
+                Queue(ctx, PointerPhase::Move, i == SWIPE_MOVES ? to : engine::Lerp(from, to, t));
+                if (!runner.Step()) return std::nullopt;
+            }
+            Queue(ctx, PointerPhase::Up, to);
+            runner.Step();
+            return std::nullopt;
+        });
+
+    table.Add("pause", {}, [](ScriptContext& ctx, const Arguments&) -> CommandError {
+        ctx.GetRunner().GetEngine().SendApplicationPause(true);
+        return std::nullopt;
+    });
+    table.Add("resume", {}, [](ScriptContext& ctx, const Arguments&) -> CommandError {
+        ctx.GetRunner().GetEngine().SendApplicationPause(false);
+        return std::nullopt;
+    });
+    table.Add("focus", {{"on|off", ArgKind::Switch}},
+              [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+                  ctx.GetRunner().GetEngine().SendApplicationFocus(args.Switch(0));
+                  return std::nullopt;
+              });
+
+    table.Add(ScriptCommand{"clock", CLOCK_USAGE, CheckClock, RunClock});
+
+    table.Add("log", {{"on|off", ArgKind::Switch}},
+              [](ScriptContext&, const Arguments& args) -> CommandError {
+                  engine::Log::SetEnabled(args.Switch(0));
+                  return std::nullopt;
+              });
+
+    table.Add("state", {}, [](ScriptContext& ctx, const Arguments&) -> CommandError {
+        nlohmann::ordered_json line;
+        line["state"] = ctx.GetRunner().State().Write();
+        ctx.Print(line);
+        return std::nullopt;
+    });
+
+    table.Add("quit", {}, [](ScriptContext& ctx, const Arguments&) -> CommandError {
+        ctx.Stop();
+        return std::nullopt;
+    });
+}
+
+}  // namespace app

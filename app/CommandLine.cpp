@@ -1,0 +1,113 @@
+#include "app/CommandLine.hpp"
+
+#include <algorithm>
+#include <ostream>
+#include <system_error>
+
+#include <CLI/CLI.hpp>
+
+#include "app/ScriptArguments.hpp"
+#include "app/Version.hpp"
+#include "engine/platform/DateTime.hpp"
+
+namespace app {
+
+namespace {
+
+// Validators carry no description: the option's type name already says what it takes.
+
+CLI::Validator FrameCount() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            if (ParseCount(value)) return {};
+            return "N must be a whole number of 0 or more, got \"" + value + "\"";
+        },
+        "");
+}
+
+CLI::Validator ExistingFolder() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            std::error_code ec;
+            if (std::filesystem::is_directory(value, ec)) return {};
+            return "no such folder \"" + value + "\"";
+        },
+        "");
+}
+
+CLI::Validator IsoTime() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            if (engine::DateTime::ParseIso(value)) return {};
+            return "bad time \"" + value + "\", expected YYYY-MM-DDTHH:MM:SS";
+        },
+        "");
+}
+
+CLI::Validator ScriptSource() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            if (value == "-") return {};
+            std::error_code ec;
+            if (!std::filesystem::exists(value, ec)) return "no such file \"" + value + "\"";
+            if (std::filesystem::is_directory(value, ec)) return "\"" + value + "\" is a folder";
+            return {};
+        },
+        "");
+}
+
+/// CLI11's messages are one line already; make sure of it, so the error stays one line.
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    Options options;
+    int frames = 0;
+    std::string dataDir, assetsDir, script;
+
+    CLI::App cli("Zavrok, a puzzle-fighting game of castle rooms.", "zavrok");
+    cli.set_version_flag("--version", std::string("zavrok ") + Version());
+    cli.add_flag("--headless", options.headless, "Run without a window (null backends, fixed time step)");
+    CLI::Option* framesOption =
+        cli.add_option("--frames", frames, "Run N frames, then quit")->type_name("N")->check(FrameCount());
+    cli.add_option("--data-dir", dataDir, "Folder of saves and settings (default: $XDG_DATA_HOME/zavrok)")
+        ->type_name("DIR");
+    cli.add_option("--assets", assetsDir, "Folder of the game's assets (default: assets beside the binary)")
+        ->type_name("DIR")
+        ->check(ExistingFolder());
+    cli.add_option("--fake-now", options.fakeNow, "Start the wall clock at this local time")
+        ->type_name("YYYY-MM-DDTHH:MM:SS")
+        ->check(IsoTime());
+    CLI::Option* scriptOption =
+        cli.add_option("--script", script, "Run the commands of FILE (- for stdin); JSON lines on stdout")
+            ->type_name("FILE|-")
+            ->check(ScriptSource());
+    // Both end the run, each at its own point; together it would be unclear which one wins.
+    framesOption->excludes(scriptOption);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << cli.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << '\n';
+        return {std::nullopt, 0};
+    } catch (const CLI::ParseError& e) {
+        err << "zavrok: " << OneLine(e.what()) << " (zavrok --help lists the options)\n";
+        return {std::nullopt, 2};
+    }
+
+    if (framesOption->count() > 0) options.frames = frames;
+    if (scriptOption->count() > 0) options.script = script;
+    options.dataDir = dataDir;
+    options.assetsDir = assetsDir;
+    return {options, 0};
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// CommandLine: the options of the zavrok binary.
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// What the command line asks for.
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;          // run this many frames, then quit
+    std::filesystem::path dataDir;      // empty: the XDG data folder
+    std::filesystem::path assetsDir;    // empty: "assets" beside the binary
+    std::string fakeNow;                // "YYYY-MM-DDTHH:MM:SS", already checked; empty: the system clock
+    std::optional<std::string> script;  // a file, or "-" for stdin
+};
+
+/// The outcome of reading the command line: options to run with, or an exit status (help, version, error).
+struct CommandLine {
+    std::optional<Options> options;
+    int exitStatus = 0;
+};
+
+/// Reads the command line. --help and --version print to `out` and give status 0; a bad command line
+/// prints one error line to `err` and gives status 2.
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,15 @@
+#pragma once
+// QuitSignal: SIGINT and SIGTERM turned into a flag the frame loop polls, so a quit from the terminal saves.
+
+namespace app {
+
+/// The process's quit signals (SIGINT, SIGTERM): installed once, polled between frames.
+class QuitSignal {
+public:
+    /// Installs the handlers. Blocking reads are not restarted, so a script waiting on stdin sees the signal.
+    static void Install();
+    /// Whether a quit signal arrived.
+    static bool Received();
+};
+
+}  // namespace app

@@ -1,0 +1,98 @@
+#include "app/Runner.hpp"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/QuitSignal.hpp"
+#include "engine/object/Scene.hpp"
+#include "engine/object/SceneManager.hpp"
+#include "engine/platform/Log.hpp"
+#include "game/GameSetup.hpp"
+
+namespace app {
+
+namespace {
+using SteadyClock = std::chrono::steady_clock;
+constexpr auto FRAME_PERIOD =
+    std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / 60));
+// Further behind than this (a stall, a debugger), the loop starts afresh instead of racing to catch up.
+constexpr auto MAX_LAG = FRAME_PERIOD * 5;
+}  // namespace
+
+Runner::Runner(const RunnerConfig& config, std::unique_ptr<Backend> backend)
+    : backend_(backend ? std::move(backend) : MakeHeadlessBackend()), realTime_(config.realTime) {
+    engine_ = std::make_unique<engine::Engine>(config.engine);
+    game::RegisterGame(*engine_);
+    if (!engine_->Scenes().LoadScene(game::FIRST_SCENE)) {
+        throw std::runtime_error(std::string("cannot load the first scene \"") + game::FIRST_SCENE + "\"");
+    }
+    AddCoreStateProviders();
+}
+
+Runner::~Runner() {
+    // Saves run from the quit notification; during unwinding the game is in no state to save.
+    if (quitSent_ || std::uncaught_exceptions() > 0) return;
+    try {
+        Quit();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[Runner] quit failed: ") + e.what());
+    }
+}
+
+void Runner::AddCoreStateProviders() {
+    state_.AddStateProvider("frame",
+                            [this] { return nlohmann::ordered_json(engine_->GetTime().frameCount); });
+    state_.AddStateProvider("time", [this] { return nlohmann::ordered_json(engine_->GetTime().gameTime); });
+    state_.AddStateProvider(
+        "scene", [this] { return nlohmann::ordered_json(engine_->Scenes().GetActiveScene().Name()); });
+    state_.AddStateProvider("boot", [] { return nlohmann::ordered_json(game::BootStateName()); });
+}
+
+bool Runner::StopRequested() const {
+    return windowClosed_ || QuitSignal::Received() || engine_->QuitRequested();
+}
+
+bool Runner::Step() {
+    if (StopRequested()) return false;
+    if (!backend_->PumpEvents(*engine_)) {
+        windowClosed_ = true;
+        return false;
+    }
+    if (realTime_) WaitForFrameTime();
+    engine_->Tick(STEP);
+    backend_->Present(*engine_);
+    return true;
+}
+
+bool Runner::RunFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        if (!Step()) return false;
+    return true;
+}
+
+void Runner::RunUntilStopped() {
+    while (Step()) {
+    }
+}
+
+void Runner::Quit() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    engine_->SendApplicationQuit();
+}
+
+void Runner::WaitForFrameTime() {
+    const SteadyClock::time_point now = SteadyClock::now();
+    if (nextFrame_ == SteadyClock::time_point{} || now - nextFrame_ > MAX_LAG) {
+        nextFrame_ = now;
+    } else if (nextFrame_ > now) {
+        std::this_thread::sleep_until(nextFrame_);
+    }
+    nextFrame_ += FRAME_PERIOD;
+}
+
+}  // namespace app

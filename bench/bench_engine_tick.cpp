@@ -1,0 +1,153 @@
+// One Engine::Tick of a busy scene: 1,000 active objects whose component moves its transform each Update, and
+// 1,000 tweens that loop forever. Reports the heap allocations per steady tick, which should be zero.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/object/Component.hpp"
+#include "engine/object/GameObject.hpp"
+#include "engine/object/SceneManager.hpp"
+#include "engine/object/Transform.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/time/Time.hpp"
+#include "engine/tween/TweenManager.hpp"
+
+namespace {
+// Counts every allocation made through the replaced operator new below.
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+// Out of line: inlined, g++ sees memory from new reach free() and warns of a mismatch that is not there.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return ::operator new(size, tag);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int OBJECTS = 1000;
+constexpr int TWEENS = 1000;
+constexpr float STEP = 1.0f / 60.0f;
+
+/// Orbits its object and spins it: a little float math on the transform every frame.
+class Orbiter : public engine::Component {
+public:
+    explicit Orbiter(float phase) : phase_(phase) {}
+
+protected:
+    void Update() override {
+        phase_ += engine::Time::DeltaTime();
+        engine::Transform& t = transform();
+        const float radius = 2.0f + 0.5f * std::sin(phase_ * 0.7f);
+        t.SetLocalPosition({radius * std::cos(phase_), radius * std::sin(phase_), 0});
+        engine::Vec3 euler = t.LocalEulerAngles();
+        euler.z = std::fmod(euler.z + 90.0f * engine::Time::DeltaTime(), 360.0f);
+        t.SetLocalEulerAngles(euler);
+    }
+
+private:
+    float phase_;
+};
+
+/// A fresh folder for the engine's data, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zavrok-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) root_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+    }
+    const std::filesystem::path& Root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+void BM_EngineTick(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    ScratchFolder data;
+    engine::EngineConfig config;
+    config.dataDir = data.Root();
+    config.persistentSettings = false;
+    engine::Engine engine(config);
+    engine.Scenes().RegisterScene("Bench", 0, [](engine::Scene&) {});
+    engine.Scenes().LoadScene("Bench");
+
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < OBJECTS; ++i) {
+        engine::GameObject& go = engine::GameObject::Create("Orbiter" + std::to_string(i));
+        go.AddComponent<Orbiter>(static_cast<float>(i) * 0.01f);
+        objects.push_back(&go);
+    }
+    engine::TweenManager& tweens = engine::Engine::Current().Tweens();
+    for (int i = 0; i < TWEENS; ++i) {
+        engine::Transform* t = &objects[static_cast<size_t>(i % OBJECTS)]->transform();
+        tweens
+            .To<float>([t] { return t->LocalScale().x; },
+                       [t](float s) {
+                           t->SetLocalScale({s, s, 1});
+                       },
+                       1.5f, 0.5f + 0.001f * static_cast<float>(i))
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetEase(engine::Ease::InOutSine)
+            .SetTarget(engine::Ref<engine::Object>(objects[static_cast<size_t>(i % OBJECTS)]));
+    }
+    // The first frames run Start and grow the engine's lists; only the steady frames after them count.
+    for (int i = 0; i < 10; ++i) engine.Tick(STEP);
+
+    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) engine.Tick(STEP);
+    const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+
+    state.counters["allocs_per_tick"] =
+        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
+    engine::Log::SetEnabled(true);
+}
+BENCHMARK(BM_EngineTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

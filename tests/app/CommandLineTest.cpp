@@ -1,0 +1,109 @@
+#include "app/CommandLine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/Version.hpp"
+#include "tests/app/TempDir.hpp"
+
+namespace app {
+namespace {
+
+struct Parsed {
+    CommandLine result;
+    std::string out;
+    std::string err;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "zavrok");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    Parsed p;
+    p.result = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    p.out = out.str();
+    p.err = err.str();
+    return p;
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    test::TempDir dir;
+    const Parsed p = Parse({"--headless", "--frames", "10", "--data-dir", (dir / "data").string(), "--assets",
+                            dir.Root().string(), "--fake-now", "2026-12-18T07:30:00"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    const Options& o = *p.result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 10);
+    EXPECT_EQ(o.dataDir, dir / "data");
+    EXPECT_EQ(o.assetsDir, dir.Root());
+    EXPECT_EQ(o.fakeNow, "2026-12-18T07:30:00");
+    EXPECT_FALSE(o.script);
+    EXPECT_EQ(p.err, "");
+}
+
+TEST(CommandLineTest, DefaultsLeaveEverythingUnset) {
+    const Parsed p = Parse({});
+    ASSERT_TRUE(p.result.options);
+    EXPECT_FALSE(p.result.options->headless);
+    EXPECT_FALSE(p.result.options->frames);
+    EXPECT_FALSE(p.result.options->script);
+    EXPECT_TRUE(p.result.options->dataDir.empty());
+}
+
+TEST(CommandLineTest, ScriptFromStdinOrAFile) {
+    test::TempDir dir;
+    const std::string file = (dir / "run.txt").string();
+    std::ofstream(file) << "state\n";
+    for (const std::string& source : {std::string("-"), file}) {
+        const Parsed p = Parse({"--headless", "--script", source});
+        ASSERT_TRUE(p.result.options) << p.err;
+        EXPECT_EQ(p.result.options->script, source);
+    }
+}
+
+TEST(CommandLineTest, HelpAndVersionPrintAndStop) {
+    const Parsed version = Parse({"--version"});
+    EXPECT_FALSE(version.result.options);
+    EXPECT_EQ(version.result.exitStatus, 0);
+    EXPECT_EQ(version.out, std::string("zavrok ") + Version() + "\n");
+
+    const Parsed help = Parse({"--help"});
+    EXPECT_FALSE(help.result.options);
+    EXPECT_EQ(help.result.exitStatus, 0);
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--assets", "--fake-now", "--script"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, BadCommandLinesGiveOneErrorLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"stray"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-1"},
+        {"--frames", "1.5"},
+        {"--fake-now", "2026-02-30T00:00:00"},
+        {"--fake-now", "tomorrow"},
+        {"--fake-now", "2026-01-01T25:00:00"},
+        {"--script", "/no/such/script.txt"},
+        {"--script", "/"},
+        {"--assets", "/no/such/assets"},
+        {"--frames", "5", "--script", "-"},
+    };
+    for (const auto& args : cases) {
+        const Parsed p = Parse(args);
+        SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
+        EXPECT_FALSE(p.result.options);
+        EXPECT_EQ(p.result.exitStatus, 2);
+        EXPECT_EQ(p.out, "");
+        ASSERT_FALSE(p.err.empty());
+        EXPECT_TRUE(p.err.starts_with("zavrok: ")) << p.err;
+        EXPECT_EQ(p.err.find('\n'), p.err.size() - 1) << p.err;
+    }
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,111 @@
+#include "app/App.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/CommandLine.hpp"
+#include "app/Runner.hpp"
+#include "engine/platform/Log.hpp"
+#include "tests/app/Recorder.hpp"
+#include "tests/app/TempDir.hpp"
+
+namespace app {
+namespace {
+
+/// Runs the game in this process as the binary would, with a recorder attached before the first frame.
+class RunGameTest : public ::testing::Test {
+protected:
+    RunGameTest() {
+        options.headless = true;
+        options.dataDir = dir / "data";
+        options.fakeNow = "2026-01-01T00:00:00";
+    }
+    int Run(const std::string& input = {}) {
+        std::istringstream in(input);
+        return RunGame(options, in, out, err, [this](Runner& runner, CommandTable&) {
+            setupCalls++;
+            test::Recorder::Attach(runner.GetEngine(), recording);
+        });
+    }
+    const std::vector<std::string>& Events() const { return recording->events; }
+
+    engine::LogCapture quietLog;
+    test::TempDir dir;
+    Options options;
+    std::shared_ptr<test::Recording> recording = std::make_shared<test::Recording>();
+    std::ostringstream out, err;
+    int setupCalls = 0;
+};
+
+TEST_F(RunGameTest, EveryEndingSendsTheQuitNotificationOnce) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* lastEvent;
+    };
+    const Case cases[] = {
+        {"frames 3", 0, "quit@3"},
+        {"frames 2\nquit\nframes 5", 0, "quit@2"},
+        {"frames 4\njump\nframes 5", 2, "quit@4"},
+        {"", 0, "quit@0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        recording->events.clear();
+        options.script = "-";
+        EXPECT_EQ(Run(c.script), c.status);
+        EXPECT_EQ(Events(), std::vector<std::string>{c.lastEvent});
+    }
+}
+
+TEST_F(RunGameTest, FramesRunsThatManyFramesThenQuits) {
+    options.frames = 7;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Events(), std::vector<std::string>{"quit@7"});
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(RunGameTest, AScriptFileRunsLikeStdin) {
+    const auto file = dir / "run.txt";
+    std::ofstream(file) << "# boot\nframes 2\nstate\n";
+    options.script = file.string();
+    EXPECT_EQ(Run("frames 100"), 0);
+    EXPECT_NE(out.str().find("\"frame\":2"), std::string::npos) << out.str();
+}
+
+TEST_F(RunGameTest, DataFolderIsCreatedWhereAsked) {
+    options.dataDir = dir / "nested" / "data";
+    options.frames = 1;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(options.dataDir));
+}
+
+TEST_F(RunGameTest, UnusableFilesFailBeforeTheGameStarts) {
+    std::ofstream(dir / "plain") << "x";
+    struct Case {
+        const char* what;
+        std::filesystem::path dataDir;
+        std::optional<std::string> script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"data folder under a file", dir / "plain" / "data", std::nullopt, "cannot use the data folder"},
+        {"script gone", dir / "data", (dir / "gone.txt").string(), "cannot read the script"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        err.str("");
+        options.dataDir = c.dataDir;
+        options.script = c.script;
+        EXPECT_EQ(Run(), 2);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
+    }
+    EXPECT_EQ(setupCalls, 0);
+    EXPECT_TRUE(Events().empty());
+}
+
+}  // namespace
+}  // namespace app
