@@ -39,7 +39,7 @@ public:
     /// A template defined in code; it wins over an asset of the same name.
     void RegisterTemplate(std::string name, TemplateBuilder builder, AuthoredValues values = {});
 
-    /// The JSON asset of that name, parsed once and cached; null (with one log line) when missing or malformed.
+    /// The JSON asset of that name, parsed once and cached; null when missing, and when malformed (logged once).
     const Asset* Load(std::string_view name);
     /// Every asset directly or deeper under `folder`, in asset-name order.
     std::vector<const Asset*> LoadAll(std::string_view folder);

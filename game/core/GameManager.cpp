@@ -2,24 +2,12 @@
 
 #include "engine/Engine.hpp"
 #include "engine/object/SceneManager.hpp"
+#include "engine/time/Coroutine.hpp"
 #include "engine/time/Time.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/EventKey.hpp"
 
 namespace game {
-
-namespace {
-
-// Resumes in a later frame than the one it is awaited in. The engine's NextFrame, awaited before the frame's
-// coroutine pass (in Start, say), resumes in that same pass; the boot's frame counts must not depend on where
-// in the frame a wait begins.
-engine::Routine WaitOneFrame() {
-    const int frame = engine::Time::FrameCount();
-    auto later = [frame] { return engine::Time::FrameCount() > frame; };
-    co_await engine::WaitUntil(later);
-}
-
-}  // namespace
 
 void GameManager::OnAwake() {
     engine::Engine& engine = engine::Engine::Current();
@@ -34,13 +22,13 @@ void GameManager::Start() {
 
 engine::Routine GameManager::IElaunch() {
     state = States::Loaded;
-    co_await WaitOneFrame();
+    co_await engine::NextFrame();
     for (const auto& source : managers) {
         // The manager's creation step runs inside Instantiate, so it registers as its singleton at once.
         if (const engine::Template* tpl = source.Get()) tpl->Instantiate(&transform());
-        co_await WaitOneFrame();
+        co_await engine::NextFrame();
     }
-    co_await WaitOneFrame();
+    co_await engine::NextFrame();
     state = States::Started;
     EventDispatcher::Dispatch(EventKey::LoadFinal{});
 }
