@@ -1,5 +1,6 @@
 #include "app/App.hpp"
 
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -13,16 +14,30 @@
 #include "app/Runner.hpp"
 #include "app/ScriptInterpreter.hpp"
 #include "engine/platform/DataFolder.hpp"
+#include "engine/render/RenderSystem.hpp"
 
 namespace app {
 
 namespace {
 
-/// The backend the options ask for. There is no window yet: every run is headless, and says so when a
-/// window was wanted.
-std::unique_ptr<Backend> ChooseBackend(const Options& options, std::ostream& err) {
-    if (!options.headless) err << "zavrok: no window yet, running headless (stop with Ctrl-C)\n";
-    return MakeHeadlessBackend();
+/// The backend the options ask for: a window, or headless an offscreen surface that draws only for screenshots.
+/// A window that cannot be opened falls back to headless, with one line saying why.
+BackendFactory ChooseBackend(const Options& options, std::ostream& err) {
+    return [&options, &err](engine::Engine& engine) -> std::unique_ptr<Backend> {
+        engine::RenderOptions render;
+        render.backend = options.headless ? engine::RenderOptions::Backend::Offscreen
+                                          : engine::RenderOptions::Backend::Window;
+        render.width = options.windowWidth;
+        render.height = options.windowHeight;
+        render.fullscreen = options.fullscreen;
+        render.accelerated = options.renderer == "gl";
+        std::string error;
+        auto backend = MakeRenderBackend(engine, render, !options.headless, &error);
+        if (backend) return backend;
+        err << "zavrok: " << (options.headless ? "no offscreen surface" : "no window") << " (" << error
+            << "), running without pixels\n";
+        return MakeHeadlessBackend();
+    };
 }
 
 }  // namespace
@@ -61,6 +76,10 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
     // Headless scripts and frame counts run flat out; a window, or a run with no end, keeps 60 frames a
     // second.
     config.realTime = !options.headless || (!options.frames && !script);
+    config.mute = options.mute || options.headless;
+    config.startScene = options.startScene;
+    // Deployment values are read by the services where they start; the folder travels in their variable.
+    if (!options.configDir.empty()) ::setenv("ZAVROK_CONFIG_DIR", options.configDir.c_str(), 1);
 
     Runner runner(config, ChooseBackend(options, err));
     CommandTable commands;
@@ -75,6 +94,13 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
         runner.RunFrames(*options.frames);
     } else {
         runner.RunUntilStopped();
+    }
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!runner.GetBackend().SaveScreenshot(options.screenshot, &error)) {
+            err << "zavrok: cannot write the screenshot \"" << options.screenshot.string() << "\": " << error << '\n';
+            if (status == 0) status = 1;
+        }
     }
     runner.Quit();
     return status;

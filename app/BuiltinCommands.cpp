@@ -68,6 +68,13 @@ CommandError RunClock(ScriptContext& ctx, const Arguments& args) {
     return std::nullopt;
 }
 
+bool IsKeyName(const std::string& name) {
+    static constexpr std::string_view NAMES[] = {"Left", "Right", "Up", "Down", "Space", "Return", "Escape", "F11"};
+    for (std::string_view n : NAMES)
+        if (name == n) return true;
+    return name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z';
+}
+
 }  // namespace
 
 void RegisterBuiltinCommands(CommandTable& table) {
@@ -158,6 +165,26 @@ void RegisterBuiltinCommands(CommandTable& table) {
         nlohmann::ordered_json line;
         line["state"] = ctx.GetRunner().State().Write();
         ctx.Print(line);
+        return std::nullopt;
+    });
+
+    table.Add("screenshot", {{"PATH", ArgKind::Word}},
+              [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+                  std::string error;
+                  if (!ctx.GetRunner().GetBackend().SaveScreenshot(args.Word(0), &error))
+                      return "cannot write \"" + args.Word(0) + "\": " + error;
+                  return std::nullopt;
+              });
+
+    table.Add("key", {{"NAME", ArgKind::Word}}, [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+        const std::string& name = args.Word(0);
+        if (!IsKeyName(name))
+            return "unknown key \"" + name + "\" (Left, Right, Up, Down, Space, Return, Escape, F11 or a letter)";
+        engine::Input& input = ctx.GetRunner().GetEngine().GetInput();
+        input.Queue(engine::KeyEvent{name, true});
+        if (!ctx.GetRunner().Step()) return std::nullopt;
+        input.Queue(engine::KeyEvent{name, false});
+        ctx.GetRunner().Step();
         return std::nullopt;
     });
 

@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <ostream>
 #include <system_error>
 
@@ -56,6 +57,19 @@ CLI::Validator ScriptSource() {
         "");
 }
 
+CLI::Validator WindowSize() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (std::sscanf(value.c_str(), "%d%c%d%c", &w, &x, &h, &extra) == 3 && (x == 'x' || x == 'X') &&
+                w >= 120 && h >= 120 && w <= 8192 && h <= 8192)
+                return {};
+            return "bad window size \"" + value + "\", expected WxH like 720x1280 (120 to 8192 each)";
+        },
+        "");
+}
+
 /// CLI11's messages are one line already; make sure of it, so the error stays one line.
 std::string OneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -87,6 +101,24 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         cli.add_option("--script", script, "Run the commands of FILE (- for stdin); JSON lines on stdout")
             ->type_name("FILE|-")
             ->check(ScriptSource());
+    cli.add_option("--renderer", options.renderer, "SDL renderer: sw (software, default) or gl (accelerated)")
+        ->type_name("sw|gl")
+        ->check(CLI::IsMember({"sw", "gl"}));
+    std::string window;
+    cli.add_option("--window", window, "Window size in pixels (default 720x1280, portrait)")
+        ->type_name("WxH")
+        ->check(WindowSize());
+    cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
+    std::string screenshot;
+    cli.add_option("--screenshot", screenshot, "With --headless: write the last frame to FILE as PNG")
+        ->type_name("FILE");
+    cli.add_flag("--mute", options.mute, "No sound");
+    cli.add_option("--start-scene", options.startScene, "Boot, then open this scene at once (Home, Game, ...)")
+        ->type_name("NAME");
+    std::string configDir;
+    cli.add_option("--config", configDir, "Folder of deployment settings (default: config beside the game)")
+        ->type_name("DIR")
+        ->check(ExistingFolder());
     // Both end the run, each at its own point; together it would be unclear which one wins.
     framesOption->excludes(scriptOption);
 
@@ -106,6 +138,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     if (framesOption->count() > 0) options.frames = frames;
     if (scriptOption->count() > 0) options.script = script;
     options.dataDir = dataDir;
+    if (!window.empty()) std::sscanf(window.c_str(), "%d%*c%d", &options.windowWidth, &options.windowHeight);
+    options.screenshot = screenshot;
+    options.configDir = configDir;
     options.assetsDir = assetsDir;
     return {options, 0};
 }

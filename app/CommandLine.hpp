@@ -16,6 +16,14 @@ struct Options {
     std::filesystem::path assetsDir;    // empty: "assets" beside the binary
     std::string fakeNow;                // "YYYY-MM-DDTHH:MM:SS", already checked; empty: the system clock
     std::optional<std::string> script;  // a file, or "-" for stdin
+    std::string renderer = "sw";        // "sw": SDL's software renderer; "gl": its accelerated one
+    int windowWidth = 720;
+    int windowHeight = 1280;
+    bool fullscreen = false;
+    std::filesystem::path screenshot;   // headless: the last frame goes here as PNG
+    bool mute = false;                  // no sound device; headless runs are always silent
+    std::string startScene;             // testers: boot, then go straight to this scene
+    std::filesystem::path configDir;    // deployment values (empty: config beside the binary)
 };
 
 /// The outcome of reading the command line: options to run with, or an exit status (help, version, error).

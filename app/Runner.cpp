@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/QuitSignal.hpp"
+#include "engine/audio/AudioBackend.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/skeleton/SkeletonComponents.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/object/SceneManager.hpp"
 #include "engine/platform/Log.hpp"
@@ -23,14 +26,28 @@ constexpr auto FRAME_PERIOD =
 constexpr auto MAX_LAG = FRAME_PERIOD * 5;
 }  // namespace
 
-Runner::Runner(const RunnerConfig& config, std::unique_ptr<Backend> backend)
-    : backend_(backend ? std::move(backend) : MakeHeadlessBackend()), realTime_(config.realTime) {
+Runner::Runner(const RunnerConfig& config, const BackendFactory& backend) : realTime_(config.realTime) {
     engine_ = std::make_unique<engine::Engine>(config.engine);
+    audio_ = std::make_unique<engine::AudioSystem>(*engine_, engine::CreateAudioBackend(config.mute));
+    engine::RegisterAudioComponents(engine_->Assets());
+    skeletons_ = engine::RegisterSkeletonComponents(engine_->Assets());
+    if (backend) backend_ = backend(*engine_);
+    if (!backend_) backend_ = MakeHeadlessBackend();
     game::RegisterGame(*engine_);
     if (!engine_->Scenes().LoadScene(game::FIRST_SCENE)) {
         throw std::runtime_error(std::string("cannot load the first scene \"") + game::FIRST_SCENE + "\"");
     }
     AddCoreStateProviders();
+    if (!config.startScene.empty()) OpenStartScene(config.startScene);
+}
+
+void Runner::OpenStartScene(const std::string& scene) {
+    if (!engine_->Scenes().HasScene(scene)) throw std::runtime_error("no scene \"" + scene + "\"");
+    // The managers live in the first scene's boot object; let it create them all before leaving.
+    constexpr int MAX_BOOT_FRAMES = 600;
+    for (int i = 0; i < MAX_BOOT_FRAMES && std::string(game::BootStateName()) != "Started"; ++i)
+        if (!Step()) return;
+    engine_->Scenes().LoadScene(scene);
 }
 
 Runner::~Runner() {

@@ -2,11 +2,18 @@
 // Runner: the engine of one run, booted into the game's first scene and stepped frame by frame.
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/Backend.hpp"
 #include "app/StateWriter.hpp"
 #include "engine/Engine.hpp"
+
+namespace engine {
+class AudioSystem;
+class SkeletonLibrary;
+}  // namespace engine
 
 namespace app {
 
@@ -15,7 +22,14 @@ struct RunnerConfig {
     engine::EngineConfig engine;
     /// Sleep between frames so they come at 60 a second; off, frames run as fast as they can (scripts).
     bool realTime = false;
+    /// No sound device at all (headless runs, --mute); a missing device also plays silently.
+    bool mute = true;
+    /// Testers: once the boot has started, open this scene at once instead of waiting for the loading screen.
+    std::string startScene;
 };
+
+/// Makes the backend once the engine exists (a render system attaches to it); empty: headless.
+using BackendFactory = std::function<std::unique_ptr<Backend>(engine::Engine&)>;
 
 /// Owns the engine, registers the game, loads its first scene, and runs frames of a fixed 1/60 s, so every
 /// run of the same input is the same. Quit() sends the quit notification (the game saves then); call it
@@ -25,12 +39,13 @@ public:
     static constexpr float STEP = 1.0f / 60.0f;
 
     /// Throws std::runtime_error when the first scene cannot be loaded.
-    Runner(const RunnerConfig& config, std::unique_ptr<Backend> backend);
+    Runner(const RunnerConfig& config, const BackendFactory& backend);
     ~Runner();
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
     engine::Engine& GetEngine() { return *engine_; }
+    Backend& GetBackend() { return *backend_; }
     /// The `state` line's providers; "frame", "time", "scene" and "boot" are there from the start.
     StateWriter& State() { return state_; }
 
@@ -50,9 +65,13 @@ public:
 private:
     void AddCoreStateProviders();
     void WaitForFrameTime();
+    void OpenStartScene(const std::string& scene);
 
-    std::unique_ptr<Backend> backend_;
+    // Declared in the order they are made; the engine goes last, after everything attached to it.
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::AudioSystem> audio_;
+    std::shared_ptr<engine::SkeletonLibrary> skeletons_;
+    std::unique_ptr<Backend> backend_;
     StateWriter state_;
     std::chrono::steady_clock::time_point nextFrame_{};
     bool realTime_ = false;

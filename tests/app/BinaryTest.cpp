@@ -79,11 +79,25 @@ TEST_F(BinaryTest, TheDataFolderIsCreatedWhereAsked) {
     EXPECT_TRUE(std::filesystem::is_directory(nested));
 }
 
-TEST_F(BinaryTest, WithoutHeadlessItSaysItRunsHeadless) {
-    const ProcessResult r = Run({"--frames", "3"});
+TEST_F(BinaryTest, AWindowThatCannotOpenFallsBackAndSaysWhy) {
+    std::vector<std::string> env = Env();
+    env.push_back("SDL_VIDEODRIVER=no-such-video-driver");
+    const ProcessResult r = Subprocess::Run(Args({"--mute", "--frames", "3"}), {}, env);
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("running headless"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("no window"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("running without pixels"), std::string::npos) << r.err;
+}
+
+TEST_F(BinaryTest, HeadlessScreenshotWritesTheLastFrame) {
+    const auto png = data.Root() / "last.png";
+    const ProcessResult r = Run({"--headless", "--frames", "5", "--screenshot", png.string()});
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::ifstream in(png, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
 TEST_F(BinaryTest, VersionAndHelp) {

@@ -90,6 +90,10 @@ TEST_F(ScriptTest, BadLinesPrintOneErrorAndEndTheScriptThere) {
         {"clock +1e300", "line 1: clock: bad time \"+1e300\" (expected YYYY-MM-DDTHH:MM:SS or +SECONDS)", 0},
         {"frames 3\nstate extra\nstate", "line 2: state: expected no arguments, got 1", 3},
         {"quit now", "line 1: quit: expected no arguments, got 1", 0},
+        {"key Tab", "line 1: key: unknown key \"Tab\" (Left, Right, Up, Down, Space, Return, Escape, F11 or a letter)",
+         0},
+        {"screenshot", "line 1: screenshot: expected 1 argument (PATH), got 0", 0},
+        {"screenshot /tmp/x.png", "line 1: screenshot: cannot write \"/tmp/x.png\": this run draws nothing", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

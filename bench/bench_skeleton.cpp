@@ -1,0 +1,140 @@
+// One frame of a character skeleton: 20 bones animated by eased timelines, slot colour and attachment keys,
+// two events and a completion per loop, then its world-space draw list. Reports the heap allocations per
+// steady frame, which should be zero.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <cstddef>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/object/AuthoredValues.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/skeleton/AnimationState.hpp"
+#include "engine/skeleton/Skeleton.hpp"
+#include "engine/skeleton/SkeletonDrawList.hpp"
+
+namespace {
+// Counts every allocation made through the replaced operator new below.
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return ::operator new(size, tag);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int BONES = 20;
+constexpr float STEP = 1.0f / 60.0f;
+
+// A tree of 20 bones, one slot per bone cycling through the four shapes, and a one-second loop that keys
+// every bone.
+std::string CharacterJson() {
+    std::string bones, slots, skin, timelines;
+    const char* shapes[] = {
+        R"({"type": "polygon", "points": [0, 0, 1, 0, 1, 0.5, 0, 0.5], "fill": "8899aa", "outline": "222222",
+            "outlineWidth": 0.03})",
+        R"({"type": "circle", "radius": 0.3, "fill": "f0c090"})",
+        R"({"type": "rect", "width": 0.8, "height": 0.3, "radius": 0.1, "fill": "334455"})",
+        R"({"type": "line", "points": [0, 0, 0.5, 0, 0.8, 0.2], "width": 0.1, "fill": "000000"})",
+    };
+    for (int i = 0; i < BONES; ++i) {
+        const std::string name = "b" + std::to_string(i);
+        const std::string parent = i == 0 ? "" : R"(, "parent": "b)" + std::to_string((i - 1) / 2) + "\"";
+        const std::string comma = i ? ", " : "";
+        bones += comma + R"({"name": ")" + name + "\"" + parent + R"(, "x": 0.5, "rotation": 10})";
+        slots += comma + R"({"name": "s)" + std::to_string(i) + R"(", "bone": ")" + name +
+                 R"(", "attachment": "a"})";
+        skin += comma + R"("s)" + std::to_string(i) + R"(": {"a": )" + shapes[i % 4] + R"(, "b": )" +
+                shapes[(i + 1) % 4] + "}";
+        timelines +=
+            comma + "\"" + name + "\"" +
+            R"(: {"rotate": [{"time": 0, "angle": 0, "curve": [0.4, 0, 0.6, 1]}, {"time": 0.5, "angle": 20},
+                     {"time": 1, "angle": 0}], "translate": [{"time": 0}, {"time": 1, "x": 0.2, "y": 0.1}]})";
+    }
+    return R"({"bones": [)" + bones + R"(], "slots": [)" + slots + R"(], "skins": {"default": {)" + skin +
+           R"(}}, "events": {"step": {}}, "animations": {"idle": {"duration": 1, "bones": {)" + timelines +
+           R"(}, "slots": {"s3": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 1, "color": "ffffff80"}],
+           "attachment": [{"time": 0, "name": "a"}, {"time": 0.5, "name": "b"}]}},
+           "events": [{"time": 0.25, "name": "step"}, {"time": 0.75, "name": "step"}]}}})";
+}
+
+void BM_SkeletonFrame(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    auto data = engine::SkeletonData::Load(engine::AuthoredValues::Parse(CharacterJson()), "bench");
+    if (!data) {
+        state.SkipWithError("the bench skeleton does not load");
+        return;
+    }
+    engine::Skeleton skeleton(data);
+    engine::AnimationState animation(data);
+    int events = 0, loops = 0;
+    engine::TrackEntry& entry = animation.SetAnimation(0, "idle", true);
+    entry.Event().Add([&](engine::TrackEntry&, const engine::SkeletonEvent&) { ++events; });
+    entry.Complete().Add([&](engine::TrackEntry&) { ++loops; });
+    std::vector<engine::SkeletonDrawItem> items;
+    std::size_t drawn = 0;
+    const engine::Matrix2D toWorld{1.5f, 0, 0, 1.5f, 3, -2};
+    // The first loop grows the notice list and the draw items to their steady sizes; only later frames count.
+    for (int i = 0; i < 90; ++i) {
+        animation.Update(STEP);
+        animation.Apply(skeleton);
+        engine::BuildSkeletonDrawList(skeleton, toWorld, items, false);
+    }
+
+    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        animation.Update(STEP);
+        animation.Apply(skeleton);
+        // As SkeletonAnimation::Draw does: untrimmed, so the weapon-like attachment switch reuses its items.
+        drawn = engine::BuildSkeletonDrawList(skeleton, toWorld, items, false);
+        benchmark::DoNotOptimize(items.data());
+    }
+    const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    state.counters["draw_items"] = static_cast<double>(drawn);
+    state.counters["events"] = static_cast<double>(events);
+    state.counters["loops"] = static_cast<double>(loops);
+    engine::Log::SetEnabled(true);
+}
+BENCHMARK(BM_SkeletonFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,178 @@
+#include "engine/render/RenderDevice.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+RenderDevice::RenderDevice(TextCache::Limits textLimits)
+    : texts_([this](const TextKey& key) { return RasteriseText(key); },
+             [this](TextureId texture) { ReleaseTexture(texture); }, textLimits) {
+    clips_.reserve(8);
+}
+
+RenderDevice::~RenderDevice() = default;
+
+void RenderDevice::BeginFrame(Color clear) {
+    ++stats_.frames;
+    clips_.clear();
+    ApplyClip(nullptr);
+    Clear(clear);
+}
+
+void RenderDevice::Clear(Color color) {
+    ++stats_.clears;
+    ClearSurface(Color8::From(color));
+}
+
+void RenderDevice::Flush(TextureId texture) {
+    // An empty clip hides everything; backends differ on what an empty SDL clip rectangle means.
+    const bool hidden = !clips_.empty() && clips_.back().Empty();
+    if (!hidden && mesh_.TriangleCount() > 0) {
+        ++stats_.geometryCalls;
+        stats_.triangles += static_cast<std::uint64_t>(mesh_.TriangleCount());
+        SubmitTriangles(mesh_.Vertices(), mesh_.Indices(), texture);
+    }
+    mesh_.Clear();
+}
+
+void RenderDevice::FillPolygon(std::span<const Vec2> points, Color color) {
+    ++stats_.polygons;
+    mesh_.AddConvex(points, Color8::From(color));
+    Flush(0);
+}
+
+void RenderDevice::OutlinePolygon(std::span<const Vec2> points, float width, Color color) {
+    ++stats_.outlines;
+    mesh_.AddStroke(points, true, width, Color8::From(color));
+    Flush(0);
+}
+
+void RenderDevice::FillRect(Rect r, Color color) {
+    const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    FillPolygon(corners, color);
+}
+
+void RenderDevice::OutlineRect(Rect r, float width, Color color) {
+    const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    OutlinePolygon(corners, width, color);
+}
+
+void RenderDevice::FillCircle(Vec2 centre, float radius, Color color) {
+    ++stats_.circles;
+    points_.clear();
+    Tessellator::CirclePoints(points_, centre, radius, Tessellator::CircleSegments(radius));
+    mesh_.AddConvex(points_, Color8::From(color));
+    Flush(0);
+}
+
+void RenderDevice::OutlineCircle(Vec2 centre, float radius, float width, Color color) {
+    ++stats_.circles;
+    points_.clear();
+    Tessellator::CirclePoints(points_, centre, radius, Tessellator::CircleSegments(radius));
+    mesh_.AddStroke(points_, true, width, Color8::From(color));
+    Flush(0);
+}
+
+void RenderDevice::FillRoundedRect(Rect rect, float radius, Color color) {
+    ++stats_.roundedRects;
+    points_.clear();
+    Tessellator::RoundedRectPoints(points_, rect, radius,
+                                   std::max(2, Tessellator::CircleSegments(radius) / 4));
+    mesh_.AddConvex(points_, Color8::From(color));
+    Flush(0);
+}
+
+void RenderDevice::OutlineRoundedRect(Rect rect, float radius, float width, Color color) {
+    ++stats_.roundedRects;
+    points_.clear();
+    Tessellator::RoundedRectPoints(points_, rect, radius,
+                                   std::max(2, Tessellator::CircleSegments(radius) / 4));
+    mesh_.AddStroke(points_, true, width, Color8::From(color));
+    Flush(0);
+}
+
+void RenderDevice::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
+    const Vec2 ends[2] = {from, to};
+    DrawPolyline(ends, width, color);
+}
+
+void RenderDevice::DrawPolyline(std::span<const Vec2> points, float width, Color color) {
+    ++stats_.lines;
+    mesh_.AddStroke(points, false, width, Color8::From(color));
+    Flush(0);
+}
+
+void RenderDevice::DrawTexture(TextureId texture, std::span<const Vec2, 4> corners, Color tint, Rect uv) {
+    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    DrawTextureQuad(texture, corners, uvs, tint);
+}
+
+void RenderDevice::DrawTextureQuad(TextureId texture, std::span<const Vec2, 4> corners,
+                                   std::span<const Vec2, 4> uvs, Color tint) {
+    ++stats_.texturedQuads;
+    mesh_.AddQuad(corners, uvs, Color8::From(tint));
+    Flush(texture);
+}
+
+const TextImage* RenderDevice::TextFor(std::string_view text, const TextStyle& style, float& scale) {
+    const float size = style.size;
+    if (text.empty() || !(size >= 1) || !HasFont()) return nullptr;
+    // Whole pixel sizes, so a label that keeps its size keeps its cache entry; above the cap the image
+    // scales.
+    const int pixels = std::clamp(SaturatingRound(size), 1, MAX_TEXT_PIXELS);
+    scale = size / static_cast<float>(pixels);
+    if (!std::isfinite(scale) || scale <= 0) return nullptr;
+    const int wrap =
+        style.wrapWidth > 0 ? std::max(1, SaturatingRound(static_cast<float>(style.wrapWidth) / scale)) : 0;
+    return texts_.Get(TextKey{text, pixels, Color8::From(style.color).Rgb(), wrap, style.align});
+}
+
+void RenderDevice::DrawText(std::string_view text, Vec2 anchor, const TextStyle& style) {
+    float scale = 1;
+    const TextImage* image = TextFor(text, style, scale);
+    if (!image || image->texture == 0) return;
+    ++stats_.texts;
+    const float w = static_cast<float>(image->width) * scale;
+    const float h = static_cast<float>(image->height) * scale;
+    const float fx = style.align == HAlign::Left ? 0.0f : style.align == HAlign::Center ? 0.5f : 1.0f;
+    const float fy = style.valign == VAlign::Top ? 0.0f : style.valign == VAlign::Middle ? 0.5f : 1.0f;
+    float x = anchor.x - w * fx;
+    float y = anchor.y - h * fy;
+    if (scale == 1) {
+        // At its own size an image on whole pixels maps texel to pixel: no blur, no dropped columns.
+        x = std::round(x);
+        y = std::round(y);
+    }
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh_.AddQuad(corners, uvs, Color8{255, 255, 255, Color8::From(style.color).a});
+    Flush(image->texture);
+}
+
+Vec2 RenderDevice::MeasureText(std::string_view text, const TextStyle& style) {
+    float scale = 1;
+    const TextImage* image = TextFor(text, style, scale);
+    if (!image) return {};
+    return {static_cast<float>(image->width) * scale, static_cast<float>(image->height) * scale};
+}
+
+void RenderDevice::PushClip(RectI clip) {
+    const RectI next = clips_.empty() ? clip : RectI::Intersect(clips_.back(), clip);
+    clips_.push_back(next);
+    ApplyClip(&clips_.back());
+}
+
+void RenderDevice::PopClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    ApplyClip(clips_.empty() ? nullptr : &clips_.back());
+}
+
+std::optional<RectI> RenderDevice::CurrentClip() const {
+    if (clips_.empty()) return std::nullopt;
+    return clips_.back();
+}
+
+}  // namespace engine

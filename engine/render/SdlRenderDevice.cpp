@@ -1,0 +1,185 @@
+#include "engine/render/SdlRenderDevice.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fmt/format.h>
+
+#include "engine/platform/Log.hpp"
+
+namespace engine {
+
+void SdlRenderDevice::FontCloser::operator()(_TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
+void SdlRenderDevice::TextureDestroyer::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::vector<FontCandidate>& fonts,
+                                 TextCache::Limits textLimits)
+    : RenderDevice(textLimits), renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    IMG_Init(IMG_INIT_PNG);
+    // SDL2_ttf counts its initialisations, so other users of it are not disturbed by our TTF_Quit.
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) {
+        Log::Error(
+            fmt::format("[Render] cannot start SDL2_ttf ({}): texts will not be drawn", TTF_GetError()));
+        return;
+    }
+    std::string tried;
+    for (const FontCandidate& candidate : fonts) {
+        font_.reset(TTF_OpenFontIndex(candidate.path.c_str(), 32, candidate.face));
+        if (font_) {
+            fontFile_ = candidate;
+            TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
+            // A configured font that failed should not go unnoticed just because a system font stood in.
+            if (!tried.empty())
+                Log::Warning(
+                    fmt::format("[Render] cannot open {}; using {}", tried, candidate.path.string()));
+            return;
+        }
+        tried += (tried.empty() ? "" : ", ") + candidate.path.string();
+    }
+    Log::Error(fmt::format("[Render] no usable font (tried {}): texts will not be drawn", tried));
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    ReleaseTexts();
+    textures_.clear();
+    font_.reset();
+    if (ttfReady_) TTF_Quit();
+}
+
+Vec2 SdlRenderDevice::OutputSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+TextureId SdlRenderDevice::Adopt(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (!freeSlots_.empty()) {
+        const int slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        textures_[static_cast<size_t>(slot)].reset(texture);
+        return slot + 1;
+    }
+    textures_.emplace_back(texture);
+    return static_cast<TextureId>(textures_.size());
+}
+
+SDL_Texture* SdlRenderDevice::Find(TextureId texture) const {
+    if (texture <= 0 || static_cast<size_t>(texture) > textures_.size()) return nullptr;
+    return textures_[static_cast<size_t>(texture) - 1].get();
+}
+
+void SdlRenderDevice::ReleaseTexture(TextureId texture) {
+    if (!Find(texture)) return;
+    textures_[static_cast<size_t>(texture) - 1].reset();
+    freeSlots_.push_back(texture - 1);
+}
+
+TextureId SdlRenderDevice::LoadTexture(const std::filesystem::path& file) {
+    const std::string key = file.string();
+    if (auto it = byFile_.find(key); it != byFile_.end()) return it->second;
+    TextureId id = 0;
+    if (SDL_Texture* texture = IMG_LoadTexture(renderer_, key.c_str())) {
+        id = Adopt(texture);
+    } else {
+        Log::Error(fmt::format("[Render] cannot load texture {}: {}", key, IMG_GetError()));
+    }
+    byFile_.emplace(key, id);
+    return id;
+}
+
+Vec2 SdlRenderDevice::TextureSize(TextureId texture) const {
+    int w = 0, h = 0;
+    SDL_Texture* t = Find(texture);
+    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return {};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderDevice::SubmitTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                                      TextureId texture) {
+    sdlVertices_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        sdlVertices_[i] = SDL_Vertex{
+            {v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+    }
+    SDL_RenderGeometry(renderer_, Find(texture), sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderDevice::ClearSurface(Color8 c) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::ApplyClip(const RectI* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+std::optional<TextImage> SdlRenderDevice::RasteriseText(const TextKey& key) {
+    if (!font_) return std::nullopt;
+    if (TTF_SetFontSize(font_.get(), key.pixelSize) != 0) return std::nullopt;
+    textScratch_.assign(key.text);
+    const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                          static_cast<Uint8>(key.rgb), 255};
+    SDL_Surface* surface = nullptr;
+    if (key.wrapWidth > 0 || textScratch_.find('\n') != std::string::npos) {
+        TTF_SetFontWrappedAlign(font_.get(), key.align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                             : key.align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                          : TTF_WRAPPED_ALIGN_LEFT);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font_.get(), textScratch_.c_str(), color,
+                                                 static_cast<Uint32>(key.wrapWidth));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font_.get(), textScratch_.c_str(), color);
+    }
+    if (!surface) {
+        Log::Warning(fmt::format("[Render] cannot draw the text \"{}\": {}", textScratch_, TTF_GetError()));
+        return std::nullopt;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const TextImage image{0, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Warning(fmt::format("[Render] cannot upload the text \"{}\": {}", textScratch_, SDL_GetError()));
+        return std::nullopt;
+    }
+    return TextImage{Adopt(texture), image.width, image.height};
+}
+
+bool SdlRenderDevice::ReadPixels(Image& out, std::string* error) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        if (error) *error = std::string("no frame to read: ") + SDL_GetError();
+        return false;
+    }
+    out.width = w;
+    out.height = h;
+    out.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    // The clip would limit the read to the clip rectangle on some renderers; read the whole frame.
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+    if (rc != 0) {
+        if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

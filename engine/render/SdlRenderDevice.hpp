@@ -1,0 +1,68 @@
+#pragma once
+// SdlRenderDevice: the drawing device on an SDL renderer; textures from PNG files, text through SDL2_ttf.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/FontLocator.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/RenderDevice.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct _TTF_Font;
+
+namespace engine {
+
+/// Draws on an SDL renderer it does not own (the window's); it must go before the renderer does. Texts use
+/// the first font of `fonts` that opens; with none, one error line is logged and texts are skipped.
+class SdlRenderDevice final : public RenderDevice {
+public:
+    SdlRenderDevice(SDL_Renderer* renderer, const std::vector<FontCandidate>& fonts,
+                    TextCache::Limits textLimits = {});
+    ~SdlRenderDevice() override;
+
+    Vec2 OutputSize() const override;
+    TextureId LoadTexture(const std::filesystem::path& file) override;
+    Vec2 TextureSize(TextureId texture) const override;
+    bool HasFont() const override { return font_ != nullptr; }
+    /// The font file in use (empty without a font).
+    const FontCandidate& Font() const { return fontFile_; }
+
+    bool ReadPixels(Image& out, std::string* error = nullptr) override;
+
+protected:
+    void SubmitTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                         TextureId texture) override;
+    void ClearSurface(Color8 color) override;
+    void ApplyClip(const RectI* clip) override;
+    std::optional<TextImage> RasteriseText(const TextKey& key) override;
+    void ReleaseTexture(TextureId texture) override;
+
+private:
+    struct FontCloser {
+        void operator()(_TTF_Font* font) const;
+    };
+    struct TextureDestroyer {
+        void operator()(SDL_Texture* texture) const;
+    };
+    TextureId Adopt(SDL_Texture* texture);
+    SDL_Texture* Find(TextureId texture) const;
+
+    SDL_Renderer* renderer_;  // not owned: the window's
+    bool ttfReady_ = false;
+    std::unique_ptr<_TTF_Font, FontCloser> font_;
+    FontCandidate fontFile_;
+    // Slot i holds texture id i + 1; freed slots are reused, so ids stay small and never overflow.
+    std::vector<std::unique_ptr<SDL_Texture, TextureDestroyer>> textures_;
+    std::vector<int> freeSlots_;
+    std::map<std::string, TextureId, std::less<>> byFile_;  // 0 remembers a file that failed
+    std::vector<SDL_Vertex> sdlVertices_;
+    std::string textScratch_;  // the NUL-terminated copy SDL2_ttf needs
+};
+
+}  // namespace engine

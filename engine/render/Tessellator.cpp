@@ -1,0 +1,143 @@
+#include "engine/render/Tessellator.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+bool Finite(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+Vec2 Normalised(Vec2 v) {
+    const float len = v.Length();
+    return len > 0 ? v / len : Vec2{};
+}
+
+// A perpendicular of a unit direction; the band is symmetric, so which side it points to does not matter.
+Vec2 Normal(Vec2 dir) {
+    return {-dir.y, dir.x};
+}
+
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+}  // namespace
+
+void Tessellator::Clear() {
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Tessellator::AddConvex(std::span<const Vec2> points, Color8 color) {
+    if (points.size() < 3) return;
+    if (!std::all_of(points.begin(), points.end(), Finite)) return;
+    const int base = static_cast<int>(vertices_.size());
+    for (Vec2 p : points) vertices_.push_back({p, color, {}});
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
+        indices_.push_back(base);
+        indices_.push_back(base + i);
+        indices_.push_back(base + i + 1);
+    }
+}
+
+void Tessellator::AddStroke(std::span<const Vec2> points, bool closed, float width, Color8 color) {
+    if (!(width > 0) || !std::isfinite(width)) return;
+    clean_.clear();
+    for (Vec2 p : points) {
+        if (!Finite(p)) return;
+        if (clean_.empty() || !(clean_.back() == p)) clean_.push_back(p);
+    }
+    if (closed && clean_.size() > 2 && clean_.front() == clean_.back()) clean_.pop_back();
+    const int n = static_cast<int>(clean_.size());
+    if (n < 2) return;
+    if (n == 2) closed = false;  // a closed two-point outline is the segment itself
+
+    const float half = width * 0.5f;
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < n; ++i) {
+        const bool hasPrev = closed || i > 0;
+        const bool hasNext = closed || i + 1 < n;
+        const Vec2 p = clean_[static_cast<size_t>(i)];
+        const Vec2 prev = clean_[static_cast<size_t>((i + n - 1) % n)];
+        const Vec2 next = clean_[static_cast<size_t>((i + 1) % n)];
+        const Vec2 nIn = hasPrev ? Normal(Normalised(p - prev)) : Vec2{};
+        const Vec2 nOut = hasNext ? Normal(Normalised(next - p)) : Vec2{};
+        Vec2 offset;
+        if (!hasPrev) {
+            offset = nOut * half;
+        } else if (!hasNext) {
+            offset = nIn * half;
+        } else {
+            const Vec2 miter = Normalised(nIn + nOut);
+            if (miter == Vec2{}) {
+                offset = nOut * half;  // the line turns straight back
+            } else {
+                // The miter of a sharp corner tends to infinity; cut it at MITER_LIMIT half-widths.
+                offset = miter * (half / std::max(Dot(miter, nOut), 1.0f / MITER_LIMIT));
+            }
+        }
+        vertices_.push_back({p + offset, color, {}});
+        vertices_.push_back({p - offset, color, {}});
+    }
+    const int segments = closed ? n : n - 1;
+    for (int s = 0; s < segments; ++s) {
+        const int a = base + 2 * s;
+        const int b = base + 2 * ((s + 1) % n);
+        indices_.insert(indices_.end(), {a, a + 1, b, b, a + 1, b + 1});
+    }
+}
+
+void Tessellator::AddQuad(std::span<const Vec2, 4> corners, std::span<const Vec2, 4> uvs, Color8 color) {
+    if (!std::all_of(corners.begin(), corners.end(), Finite)) return;
+    const int base = static_cast<int>(vertices_.size());
+    for (size_t i = 0; i < 4; ++i) vertices_.push_back({corners[i], color, uvs[i]});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void Tessellator::CirclePoints(std::vector<Vec2>& out, Vec2 centre, float radius, int segments) {
+    if (!(radius > 0) || segments < 3) return;
+    const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(segments);
+    for (int i = 0; i < segments; ++i) {
+        const float a = step * static_cast<float>(i);
+        out.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+}
+
+void Tessellator::RoundedRectPoints(std::vector<Vec2>& out, Rect rect, float radius, int segmentsPerCorner) {
+    if (!(rect.w > 0) || !(rect.h > 0)) return;
+    const float r = std::clamp(std::isnan(radius) ? 0.0f : radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    if (r <= 0 || segmentsPerCorner < 1) {
+        out.insert(out.end(), {{rect.x, rect.y},
+                               {rect.x + rect.w, rect.y},
+                               {rect.x + rect.w, rect.y + rect.h},
+                               {rect.x, rect.y + rect.h}});
+        return;
+    }
+    constexpr float PI = std::numbers::pi_v<float>;
+    // Corner centres with the angle each arc starts at; y grows downwards, so pi..1.5pi is the top-left arc.
+    const struct {
+        Vec2 c;
+        float start;
+    } corners[4] = {{{rect.x + r, rect.y + r}, PI},
+                    {{rect.x + rect.w - r, rect.y + r}, 1.5f * PI},
+                    {{rect.x + rect.w - r, rect.y + rect.h - r}, 0.0f},
+                    {{rect.x + r, rect.y + rect.h - r}, 0.5f * PI}};
+    for (const auto& corner : corners)
+        for (int i = 0; i <= segmentsPerCorner; ++i) {
+            const float a =
+                corner.start + 0.5f * PI * static_cast<float>(i) / static_cast<float>(segmentsPerCorner);
+            out.push_back({corner.c.x + r * std::cos(a), corner.c.y + r * std::sin(a)});
+        }
+}
+
+int Tessellator::CircleSegments(float radiusPixels) {
+    if (!(radiusPixels > 0)) return 12;
+    // About one segment per 4 pixels of circumference.
+    const float wanted = 2.0f * std::numbers::pi_v<float> * std::min(radiusPixels, 1000.0f) / 4.0f;
+    return std::clamp(static_cast<int>(std::ceil(wanted)), 12, 128);
+}
+
+}  // namespace engine

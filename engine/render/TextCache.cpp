@@ -1,0 +1,61 @@
+#include "engine/render/TextCache.hpp"
+
+namespace engine {
+
+size_t TextCache::KeyHash::operator()(const TextKey& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    // Unsigned arithmetic: wrapping is the point of a hash mix.
+    const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(static_cast<size_t>(static_cast<std::uint32_t>(k.pixelSize)));
+    mix(k.rgb);
+    mix(static_cast<size_t>(static_cast<std::uint32_t>(k.wrapWidth)));
+    mix(static_cast<size_t>(k.align));
+    return h;
+}
+
+TextCache::TextCache(Rasterise rasterise, Release release, Limits limits)
+    : rasterise_(std::move(rasterise)), release_(std::move(release)), limits_(limits) {
+    if (limits_.maxEntries == 0) limits_.maxEntries = 1;
+    index_.reserve(limits_.maxEntries + 1);
+}
+
+const TextImage* TextCache::Get(const TextKey& key) {
+    if (auto it = index_.find(key); it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return it->second->image ? &*it->second->image : nullptr;
+    }
+    lru_.emplace_front();
+    Entry& e = lru_.front();
+    e.text.assign(key.text);
+    e.key = key;
+    e.key.text = e.text;
+    ++rasterisations_;
+    e.image = rasterise_ ? rasterise_(e.key) : std::nullopt;
+    if (e.image && e.image->width > 0 && e.image->height > 0)
+        e.bytes = static_cast<size_t>(e.image->width) * static_cast<size_t>(e.image->height) * 4;
+    bytes_ += e.bytes;
+    index_.emplace(e.key, lru_.begin());
+    EvictOverLimits();
+    return e.image ? &*e.image : nullptr;
+}
+
+void TextCache::EvictOverLimits() {
+    // The newest entry stays even when it alone is over the byte budget: it is about to be drawn.
+    while (lru_.size() > 1 && (lru_.size() > limits_.maxEntries || bytes_ > limits_.maxBytes)) {
+        Drop(std::prev(lru_.end()));
+        ++evictions_;
+    }
+}
+
+void TextCache::Drop(std::list<Entry>::iterator it) {
+    index_.erase(it->key);
+    bytes_ -= it->bytes;
+    if (it->image && it->image->texture && release_) release_(it->image->texture);
+    lru_.erase(it);
+}
+
+void TextCache::Clear() {
+    while (!lru_.empty()) Drop(lru_.begin());
+}
+
+}  // namespace engine

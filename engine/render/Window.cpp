@@ -1,0 +1,146 @@
+#include "engine/render/Window.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.hpp"
+#include "engine/platform/Log.hpp"
+
+namespace engine {
+
+void Window::WindowDestroyer::operator()(SDL_Window* w) const {
+    SDL_DestroyWindow(w);
+}
+void Window::RendererDestroyer::operator()(SDL_Renderer* r) const {
+    SDL_DestroyRenderer(r);
+}
+
+Window::VideoSubsystem::~VideoSubsystem() {
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+namespace {
+bool Fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+}
+
+// Without a display: the offscreen driver, unless the environment already picked one that needs none.
+bool StartVideo(bool offscreen, std::string* error) {
+    const bool wasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    bool hinted = false;
+    if (offscreen && !wasUp) {
+        const char* env = std::getenv("SDL_VIDEODRIVER");
+        if (!env || (std::strcmp(env, "offscreen") != 0 && std::strcmp(env, "dummy") != 0)) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            hinted = true;
+        }
+    }
+    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // The hint is process-wide; a later real window must not inherit it.
+    if (hinted) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!ok) return Fail(error, fmt::format("cannot start SDL video: {}", SDL_GetError()));
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool headless =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (offscreen && !headless)
+        Log::Warning(
+            fmt::format("[Render] video already runs on \"{}\": the offscreen window is a hidden one",
+                        driver ? driver : "?"));
+    return true;
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
+    std::unique_ptr<Window> w(new Window());
+    w->offscreen_ = options.offscreen;
+    if (!options.accelerated) {
+        // Normal priority: an environment variable of the same name still wins, as SDL intends.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (!StartVideo(options.offscreen, error)) return nullptr;
+    w->video_.started = true;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const int width = options.width > 0 ? options.width : 720;
+    const int height = options.height > 0 ? options.height : 1280;
+    w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      width, height, flags));
+    if (!w->window_) {
+        Fail(error, fmt::format("cannot open a {}x{} window: {}", width, height, SDL_GetError()));
+        return nullptr;
+    }
+    if (options.accelerated) {
+        w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED));
+        if (!w->renderer_)
+            Log::Warning(
+                fmt::format("[Render] no accelerated renderer ({}), drawing in software", SDL_GetError()));
+    }
+    if (!w->renderer_) w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!w->renderer_) {
+        Fail(error, fmt::format("cannot create a renderer: {}", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->renderer_.get(), &info) == 0) {
+        const Vec2 size = w->DrawableSize();
+        Log::Info(fmt::format("[Render] {} renderer, {}x{} pixels{}", info.name, size.x, size.y,
+                              options.offscreen ? ", offscreen" : ""));
+    }
+    return w;
+}
+
+// Members go in reverse order: the renderer, then the window, then the video subsystem reference.
+Window::~Window() = default;
+
+Vec2 Window::DrawableSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) return PointSize();
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 Window::PointSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+WindowMetrics Window::Metrics() const {
+    WindowMetrics m;
+    m.drawableSize = DrawableSize();
+    const Vec2 points = PointSize();
+    if (points.x > 0 && points.y > 0)
+        m.pixelsPerPoint = {m.drawableSize.x / points.x, m.drawableSize.y / points.y};
+    return m;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (offscreen_) return;
+    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(fmt::format("[Render] cannot switch fullscreen: {}", SDL_GetError()));
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Window::PollEvents(Engine& engine) {
+    const WindowMetrics metrics = Metrics();
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (events_.Handle(e, engine, metrics) == WindowAction::ToggleFullscreen)
+            SetFullscreen(!IsFullscreen());
+    return !engine.QuitRequested();
+}
+
+void Window::Present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// SkeletonAnimation: the component that plays a skeleton on a game object and says what it draws.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Renderer.hpp"
+#include "engine/skeleton/AnimationState.hpp"
+#include "engine/skeleton/Skeleton.hpp"
+#include "engine/skeleton/SkeletonDrawList.hpp"
+
+namespace engine {
+
+/// A Skeleton and its AnimationState, stepped every Update by the frame's scaled delta (or the unscaled one
+/// when `unscaledTime` is set). Skeleton space is the object's local space, so the object's transform places,
+/// turns, scales and mirrors the skeleton (a y rotation of 180 faces it the other way). As a Renderer it
+/// draws in the world pass by `sortingLayer` and `sortingOrder`; the renderer's `alpha` multiplies on top of
+/// the skeleton's own.
+class SkeletonAnimation : public Renderer {
+public:
+    /// Null data gives an empty skeleton that knows no animations (each name logs and completes at once).
+    explicit SkeletonAnimation(SkeletonDataPtr data = nullptr);
+
+    bool unscaledTime = false;
+
+    Skeleton& GetSkeleton() { return skeleton_; }
+    const Skeleton& GetSkeleton() const { return skeleton_; }
+    AnimationState& GetAnimationState() { return state_; }
+    const AnimationState& GetAnimationState() const { return state_; }
+    const SkeletonData& Data() const { return skeleton_.Data(); }
+
+    /// The skeleton's alpha (0..1): multiplies everything it draws.
+    float Alpha() const { return skeleton_.Alpha(); }
+    void SetAlpha(float alpha) { skeleton_.SetAlpha(alpha); }
+
+    /// Advances the animation by `delta` seconds and poses the skeleton now; Update does this every frame.
+    /// Callbacks of the step run inside this call.
+    void Step(float delta);
+
+    Matrix2D SkeletonToWorld() const;
+    /// A bone's world position (z: the object's), or none for an unknown bone. Valid for the pose of the last
+    /// step, so a completion callback reads where the animation ended.
+    std::optional<Vec3> BoneWorldPosition(std::string_view bone) const;
+    /// The world angle, in degrees, of a bone's x axis.
+    std::optional<float> BoneWorldRotation(std::string_view bone) const;
+
+    /// What the skeleton draws now, in world coordinates and draw order (see BuildSkeletonDrawList).
+    void BuildDrawList(std::vector<SkeletonDrawItem>& out) const;
+
+    void Draw(RenderContext& context) override;
+
+protected:
+    void Update() override;
+
+private:
+    Skeleton skeleton_;
+    AnimationState state_;
+    std::vector<SkeletonDrawItem> drawList_;  // reused by Draw every frame
+};
+
+}  // namespace engine
