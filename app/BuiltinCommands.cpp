@@ -14,6 +14,8 @@
 #include "engine/platform/DateTime.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/UISystem.hpp"
 
 namespace app {
 
@@ -165,6 +167,18 @@ void RegisterBuiltinCommands(CommandTable& table) {
         nlohmann::ordered_json line;
         line["state"] = ctx.GetRunner().State().Write();
         ctx.Print(line);
+        return std::nullopt;
+    });
+
+    table.Add("click", {{"NAME", ArgKind::Word}}, [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+        engine::Button* button = ctx.GetRunner().GetUI().FindButton(args.Word(0));
+        engine::Vec2 centre;
+        if (!button || !engine::ScreenCenterOf(button->gameObject(), centre))
+            return "no visible button named \"" + args.Word(0) + "\"";
+        Queue(ctx, PointerPhase::Down, centre);
+        if (!ctx.GetRunner().Step()) return std::nullopt;
+        Queue(ctx, PointerPhase::Up, centre);
+        ctx.GetRunner().Step();
         return std::nullopt;
     });
 

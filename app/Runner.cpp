@@ -11,6 +11,7 @@
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/skeleton/SkeletonComponents.hpp"
+#include "engine/ui/UISystem.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/object/SceneManager.hpp"
 #include "engine/platform/Log.hpp"
@@ -33,6 +34,7 @@ Runner::Runner(const RunnerConfig& config, const BackendFactory& backend) : real
     skeletons_ = engine::RegisterSkeletonComponents(engine_->Assets());
     if (backend) backend_ = backend(*engine_);
     if (!backend_) backend_ = MakeHeadlessBackend();
+    ui_ = std::make_unique<engine::UISystem>(*engine_, backend_->Render());
     game::RegisterGame(*engine_);
     if (!engine_->Scenes().LoadScene(game::FIRST_SCENE)) {
         throw std::runtime_error(std::string("cannot load the first scene \"") + game::FIRST_SCENE + "\"");

@@ -13,6 +13,7 @@
 namespace engine {
 class AudioSystem;
 class SkeletonLibrary;
+class UISystem;
 }  // namespace engine
 
 namespace app {
@@ -46,6 +47,7 @@ public:
 
     engine::Engine& GetEngine() { return *engine_; }
     Backend& GetBackend() { return *backend_; }
+    engine::UISystem& GetUI() { return *ui_; }
     /// The `state` line's providers; "frame", "time", "scene" and "boot" are there from the start.
     StateWriter& State() { return state_; }
 
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<engine::AudioSystem> audio_;
     std::shared_ptr<engine::SkeletonLibrary> skeletons_;
     std::unique_ptr<Backend> backend_;
+    std::unique_ptr<engine::UISystem> ui_;
     StateWriter state_;
     std::chrono::steady_clock::time_point nextFrame_{};
     bool realTime_ = false;

@@ -93,6 +93,7 @@ TEST_F(ScriptTest, BadLinesPrintOneErrorAndEndTheScriptThere) {
         {"key Tab", "line 1: key: unknown key \"Tab\" (Left, Right, Up, Down, Space, Return, Escape, F11 or a letter)",
          0},
         {"screenshot", "line 1: screenshot: expected 1 argument (PATH), got 0", 0},
+        {"click btn_Nowhere", "line 1: click: no visible button named \"btn_Nowhere\"", 0},
         {"screenshot /tmp/x.png", "line 1: screenshot: cannot write \"/tmp/x.png\": this run draws nothing", 0},
     };
     for (const Case& c : cases) {
