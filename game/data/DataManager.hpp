@@ -1,16 +1,21 @@
 #pragma once
-// DataManager: the scene singleton that owns the game's data: the read-only catalogues (this side) and the
-// player record (the player-record side, added with the player save).
+// DataManager: the scene singleton that owns the game's data: the read-only catalogues and the player record
+// with its file "GameData.dat".
 
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "game/core/Singleton.hpp"
 #include "game/data/Catalogue.hpp"
+#include "game/data/PlayerData.hpp"
 
 namespace game {
 
 /// Owns the catalogues of items, level templates, character templates and quest definitions, loaded from the
-/// asset folders when the manager starts; every lookup goes through it.
+/// asset folders when the manager starts, and the one player record of the run, read from "GameData.dat" at
+/// start and written back when the app pauses or quits.
 class DataManager : public Singleton<DataManager> {
 public:
     // ---- Catalogue side
@@ -49,10 +54,35 @@ public:
     // ---- Player-record side
     // ------------------------------------------------------------------------------------
 
+    static constexpr std::string_view FILE_DATA_NAME = "GameData.dat";
+    /// Where analytics user properties go ("total_spent"); the telemetry manager is wired in here.
+    using PropertySink = std::function<void(std::string_view name, std::string_view value)>;
+
+    /// The record, loading it first when none is held. While a load is creating the record, this answers
+    /// with the record held before (none on the first load) instead of loading again, so the new player's
+    /// LOGIN event never re-enters loading. The object stays the same for the manager's life: later loads
+    /// replace its contents.
+    game::PlayerData* PlayerData();
+    /// The record held now, or none; never loads.
+    game::PlayerData* LoadedPlayerData() const { return playerData.get(); }
+
+    /// Reads "GameData.dat", or starts a new player when there is none. A file that cannot be read or
+    /// parsed is logged, kept beside as "GameData.dat.corrupt", and a new player starts.
+    void LoadData();
+    /// Writes the record atomically (a crash leaves the old file or the new one). Without a record, nothing.
+    void SaveData();
+    /// The data folder joined with FILE_DATA_NAME.
+    std::filesystem::path pathFlie() const;
+
+    void SetPropertySink(PropertySink sink) { propertySink = std::move(sink); }
+    /// Sends a user property through the sink; dropped when none is wired.
+    void SetProperty(std::string_view name, std::string_view value) const;
+
 protected:
-    /// Start-up: the player record is read first (player-record side), then the catalogues, then the
-    /// day-online check and the path line (player-record side).
+    /// Start-up: the player record first, then the catalogues, then the day-online check and the path line.
     void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     // ---- Catalogue side ----
@@ -63,6 +93,16 @@ private:
     void LoadCatalogues();
 
     Catalogue catalogue;
+
+    // ---- Player-record side ----
+    /// Makes `data` the record, keeping the record object when there is one already.
+    void Install(game::PlayerData data);
+    /// A first start: the new player's record, whose creation publishes the LOGIN quest event.
+    void CreateNewRecord();
+
+    std::unique_ptr<game::PlayerData> playerData;
+    bool loading = false;
+    PropertySink propertySink;
 };
 
 }  // namespace game
