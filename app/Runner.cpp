@@ -16,6 +16,8 @@
 #include "engine/object/SceneManager.hpp"
 #include "engine/platform/Log.hpp"
 #include "game/GameSetup.hpp"
+#include "game/GameState.hpp"
+#include "game/data/PlayerDataJson.hpp"
 
 namespace app {
 
@@ -49,7 +51,9 @@ void Runner::OpenStartScene(const std::string& scene) {
     constexpr int MAX_BOOT_FRAMES = 600;
     for (int i = 0; i < MAX_BOOT_FRAMES && std::string(game::BootStateName()) != "Started"; ++i)
         if (!Step()) return;
-    engine_->Scenes().LoadScene(scene);
+    game::OpenScene(scene);
+    for (int i = 0; i < MAX_BOOT_FRAMES && engine_->Scenes().GetActiveScene().Name() != scene; ++i)
+        if (!Step()) return;
 }
 
 Runner::~Runner() {
@@ -69,6 +73,15 @@ void Runner::AddCoreStateProviders() {
     state_.AddStateProvider(
         "scene", [this] { return nlohmann::ordered_json(engine_->Scenes().GetActiveScene().Name()); });
     state_.AddStateProvider("boot", [] { return nlohmann::ordered_json(game::BootStateName()); });
+    state_.AddStateProvider("frames", [] { return nlohmann::ordered_json(game::ActiveFrameNames()); });
+    state_.AddStateProvider("music", [] {
+        const auto music = game::PlayingMusicName();
+        return music ? nlohmann::ordered_json(*music) : nlohmann::ordered_json(nullptr);
+    });
+    state_.AddStateProvider("player", [] {
+        // The record as it would be saved: the same object, compact; null before the data manager has one.
+        return nlohmann::ordered_json::parse(game::PlayerRecordJson(), nullptr, false);
+    });
 }
 
 bool Runner::StopRequested() const {

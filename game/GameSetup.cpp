@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/Engine.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/object/AuthoredValues.hpp"
 #include "engine/object/FindObject.hpp"
 #include "engine/object/GameObject.hpp"
@@ -10,9 +14,16 @@
 #include "engine/object/Scene.hpp"
 #include "engine/object/SceneManager.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/ui/UIComponents.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LoadingManager.hpp"
 #include "game/core/MainThreadDispatcher.hpp"
 #include "game/core/PoolManager.hpp"
+#include "game/core/SceneManagerLoad.hpp"
+#include "game/core/SoundManager.hpp"
+#include "game/data/DataManager.hpp"
+#include "game/data/ListenerManager.hpp"
+#include "game/ui/FrameReaders.hpp"
 
 namespace game {
 
@@ -36,6 +47,27 @@ void AddGameManager(engine::GameObject& go, const engine::AuthoredValues& values
     }
 }
 
+void AddSoundManager(engine::GameObject& go, const engine::AuthoredValues& values) {
+    auto& sound = go.AddComponent<SoundManager>();
+    sound.musicSourceName = values.String("musicAudioSource", sound.musicSourceName);
+    sound.soundSourceName = values.String("soundAudioSource", sound.soundSourceName);
+    if (values.Has("soundButton")) sound.soundButton = engine::LoadClip(values.String("soundButton"));
+}
+
+void AddSceneManagerLoad(engine::GameObject& go, const engine::AuthoredValues& values) {
+    auto& loader = go.AddComponent<SceneManagerLoad>();
+    loader.fadePath = values.String("fade", loader.fadePath);
+    loader.backgroundPath = values.String("background", loader.backgroundPath);
+    loader.timeDelay = values.Float("timeDelay", loader.timeDelay);
+}
+
+void AddLoadingManager(engine::GameObject& go, const engine::AuthoredValues& values) {
+    auto& loading = go.AddComponent<LoadingManager>();
+    loading.time = values.Float("time", loading.time);
+    loading.progressPath = values.String("imgProgress");
+    loading.progressTextPath = values.String("txtProgress");
+}
+
 void RegisterCoreComponents(engine::Resources& resources) {
     resources.RegisterComponent("GameManager", AddGameManager);
     resources.RegisterComponent("MainThreadDispatcher",
@@ -45,21 +77,66 @@ void RegisterCoreComponents(engine::Resources& resources) {
     resources.RegisterComponent("PoolManager", [](engine::GameObject& go, const engine::AuthoredValues&) {
         go.AddComponent<PoolManager>();
     });
+    resources.RegisterComponent("DataManager", [](engine::GameObject& go, const engine::AuthoredValues&) {
+        go.AddComponent<DataManager>();
+    });
+    resources.RegisterComponent("ListenerManager", [](engine::GameObject& go, const engine::AuthoredValues&) {
+        go.AddComponent<ListenerManager>();
+    });
+    resources.RegisterComponent("SoundManager", AddSoundManager);
+    resources.RegisterComponent("SceneManagerLoad", AddSceneManagerLoad);
+    resources.RegisterComponent("LoadingManager", AddLoadingManager);
 }
 
-void BuildLogo(engine::Scene&) {
-    if (const engine::Template* boot = engine::LoadTemplate(BOOT_TEMPLATE)) {
-        boot->Instantiate();
-    } else {
+// A scene is the templates of its folder (assets/Scenes/NAME), built in asset-name order.
+void BuildFromFolder(const engine::Scene& scene) {
+    const std::string folder = "Scenes/" + scene.Name();
+    const auto templates = engine::Engine::Current().Assets().LoadAllTemplates(folder);
+    if (templates.empty())
+        engine::Log::Error(fmt::format("[GameSetup] the scene {} has no templates", folder));
+    for (const engine::Template* tpl : templates) tpl->Instantiate();
+}
+
+void BuildLogo(engine::Scene& scene) {
+    if (!engine::LoadTemplate(BOOT_TEMPLATE)) {
         engine::Log::Error(fmt::format("[GameSetup] the boot template {} is missing", BOOT_TEMPLATE));
     }
+    BuildFromFolder(scene);
+}
+
+void RegisterScenes(engine::SceneManager& scenes) {
+    static_assert(SceneManagerLoad::SCENE_LOGO == std::string_view(FIRST_SCENE));
+    scenes.RegisterScene(std::string(SceneManagerLoad::SCENE_LOGO), SceneManagerLoad::INDEX_SCENE_LOGO,
+                         BuildLogo);
+    scenes.RegisterScene(std::string(SceneManagerLoad::SCENE_HOME), SceneManagerLoad::INDEX_SCENE_HOME,
+                         BuildFromFolder);
+    scenes.RegisterScene(std::string(SceneManagerLoad::SCENE_GAME), SceneManagerLoad::INDEX_SCENE_GAME,
+                         BuildFromFolder);
+    scenes.RegisterScene(std::string(SceneManagerLoad::SCENE_CASTLE), SceneManagerLoad::INDEX_SCENE_CASTLE,
+                         BuildFromFolder);
 }
 
 }  // namespace
 
+bool OpenScene(const std::string& scene) {
+    engine::Engine& engine = engine::Engine::Current();
+    if (!engine.Scenes().HasScene(scene)) return false;
+    if (SceneManagerLoad* loader = SceneManagerLoad::HasInstance() ? SceneManagerLoad::Instance() : nullptr) {
+        loader->LoadSceneAsyn(scene);
+        return true;
+    }
+    return engine.Scenes().LoadScene(scene);
+}
+
 void RegisterGame(engine::Engine& engine) {
-    RegisterCoreComponents(engine.Assets());
-    engine.Scenes().RegisterScene(FIRST_SCENE, 0, BuildLogo);
+    engine::Resources& resources = engine.Assets();
+    // Managers and screens author audio sources and UI; without an audio or a UI system these types must be
+    // known all the same (the sources stay silent, nothing is drawn).
+    engine::RegisterAudioComponents(resources);
+    engine::RegisterUIComponents(resources);
+    RegisterFrameReaders(resources);
+    RegisterCoreComponents(resources);
+    RegisterScenes(engine.Scenes());
 }
 
 const char* BootStateName() {

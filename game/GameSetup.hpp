@@ -1,6 +1,8 @@
 #pragma once
 // The game's entry into the engine: component types, templates and scenes it registers before the first frame.
 
+#include <string>
+
 namespace engine {
 class Engine;
 }
@@ -12,6 +14,10 @@ inline constexpr const char* FIRST_SCENE = "Logo";
 
 /// Registers every component type the assets may name, the code-defined templates and the scenes.
 void RegisterGame(engine::Engine& engine);
+
+/// Switches to `scene` the way the game does (behind the loader's cover); for testers who start at a scene.
+/// False when the scene is unknown.
+bool OpenScene(const std::string& scene);
 
 /// The boot object's progress as its state name ("None", "Loaded", "Started", "Quiting"), or "None" without one.
 const char* BootStateName();

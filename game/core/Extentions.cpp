@@ -7,12 +7,23 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/platform/Log.hpp"
 #include "engine/tween/Tween.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace game::Extentions {
 
 void CheckKillTween(const engine::Tween& tween, bool OnComplate) {
     if (tween.IsActive()) tween.Kill(OnComplate);
+}
+
+bool CheckSetString(engine::Text* text, std::string_view content) {
+    if (!text || content.empty()) {
+        engine::Log::Warning("Fall: text or content == null");
+        return false;
+    }
+    text->text.assign(content);
+    return true;
 }
 
 namespace {

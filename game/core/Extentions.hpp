@@ -1,5 +1,6 @@
 #pragma once
-// Extentions: small helpers used across the game (timer text, number abbreviation, list shuffling).
+// Extentions: small helpers used across the game (timer text, number abbreviation, list shuffling, safe text
+// setting).
 
 #include <cstddef>
 #include <random>
@@ -9,14 +10,19 @@
 #include <vector>
 
 namespace engine {
+class Text;
 class Tween;
-}
+}  // namespace engine
 
 namespace game::Extentions {
 
 /// Stops `tween` if it is still running; with `OnComplate` it first jumps to its end and runs its completion.
 /// Called before starting a new animation on the same target.
 void CheckKillTween(const engine::Tween& tween, bool OnComplate);
+
+/// Sets the label's text and answers true; a missing label or an empty content (a missing one included) logs
+/// "Fall: text or content == null" and leaves the label as it was.
+bool CheckSetString(engine::Text* text, std::string_view content);
 
 /// "HH:MM:SS" of a number of seconds; hours are not capped at 24 (7 days read "168:00:00").
 std::string GetHoursBySeconds(int secs);

@@ -1,0 +1,98 @@
+#include "game/ui/FrameReaders.hpp"
+
+#include <string>
+
+#include "engine/object/AuthoredValues.hpp"
+#include "engine/object/GameObject.hpp"
+#include "engine/object/Resources.hpp"
+#include "engine/platform/Log.hpp"
+#include "game/ui/AuthoredReads.hpp"
+#include "game/ui/FrameBase.hpp"
+#include "game/ui/FrameManager.hpp"
+#include "game/ui/FrameTypes.hpp"
+#include "game/ui/GameFrame.hpp"
+#include "game/ui/GradientImage.hpp"
+#include "game/ui/HomeFrame.hpp"
+#include "game/ui/UIAnchorPosition.hpp"
+#include "game/ui/UIAnimation.hpp"
+#include "game/ui/UIScale.hpp"
+
+namespace game {
+
+namespace {
+
+using engine::AuthoredValues;
+using engine::GameObject;
+
+void ReadFrame(FrameBase& frame, const AuthoredValues& v) {
+    frame.showAnimationName = v.String("showAnimation");
+    frame.hideAnimationName = v.String("hideAnimation");
+}
+
+void ReadTransition(UITransition& t, const AuthoredValues& v) {
+    t.delay = v.Float("delay", t.delay);
+    t.duration = v.Float("duration", t.duration);
+    t.ease = ReadEase(v, "ease", t.ease);
+    t.curve = ReadCurve(v, "curve");
+    t.targetName = v.String("target");
+}
+
+const engine::Template* TemplateNamed(const std::string& name, const GameObject& go) {
+    const engine::Template* tpl = engine::LoadTemplate(name);
+    if (!tpl) engine::Log::Error("[FrameManager] unknown frame template \"" + name + "\" in " + go.name);
+    return tpl;
+}
+
+}  // namespace
+
+std::shared_ptr<const FrameTypes> RegisterFrameReaders(engine::Resources& resources) {
+    auto types = std::make_shared<FrameTypes>();
+    types->Add<HomeFrame, FrameBase>("HomeFrame");
+    types->Add<GameFrame, FrameBase>("GameFrame");
+
+    resources.RegisterComponent("HomeFrame", [](GameObject& go, const AuthoredValues& v) {
+        auto& frame = go.AddComponent<HomeFrame>();
+        ReadFrame(frame, v);
+        frame.lstMusicHome = ReadClips(v, "lstMusicHome");
+    });
+    resources.RegisterComponent("GameFrame", [](GameObject& go, const AuthoredValues& v) {
+        auto& frame = go.AddComponent<GameFrame>();
+        ReadFrame(frame, v);
+        frame.lstSound = ReadClips(v, "lstSound");
+    });
+    resources.RegisterComponent("FrameManager", [types](GameObject& go, const AuthoredValues& v) {
+        auto& manager = go.AddComponent<FrameManager>();
+        manager.frameTypes = types;
+        if (v.Has("firstFrame")) manager.firstFrame = TemplateNamed(v.String("firstFrame"), go);
+        for (const std::string& name : v.StringList("lstFrameCollectes"))
+            if (const engine::Template* tpl = TemplateNamed(name, go))
+                manager.lstFrameCollectes.emplace_back(tpl);
+    });
+
+    resources.RegisterComponent(
+        "UIAnimation", [](GameObject& go, const AuthoredValues&) { go.AddComponent<UIAnimation>(); });
+    resources.RegisterComponent("UIScale", [](GameObject& go, const AuthoredValues& v) {
+        auto& scale = go.AddComponent<UIScale>();
+        ReadTransition(scale, v);
+        scale.from = ReadVec3(v, "from", scale.from);
+        scale.to = ReadVec3(v, "to", scale.to);
+    });
+    resources.RegisterComponent("UIAnchorPosition", [](GameObject& go, const AuthoredValues& v) {
+        auto& move = go.AddComponent<UIAnchorPosition>();
+        ReadTransition(move, v);
+        move.from = ReadVec2(v, "from", move.from);
+        move.to = ReadVec2(v, "to", move.to);
+        move.snapping = v.Bool("snapping", move.snapping);
+    });
+    resources.RegisterComponent("GradientImage", [](GameObject& go, const AuthoredValues& v) {
+        auto& image = go.AddComponent<GradientImage>();
+        image.top = ReadColor(v, "top", image.top);
+        image.bottom = ReadColor(v, "bottom", image.bottom);
+        image.bandPixels = v.Float("bandPixels", image.bandPixels);
+        image.color = ReadColor(v, "color", image.color);
+        image.raycastTarget = v.Bool("raycastTarget", image.raycastTarget);
+    });
+    return types;
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/ui/FrameTypes.hpp"
+
+#include "engine/object/AuthoredValues.hpp"
+#include "engine/object/Template.hpp"
+#include "game/ui/FrameBase.hpp"
+
+namespace game {
+
+void FrameTypes::Add(std::string typeName, std::type_index type, std::type_index parent) {
+    for (Entry& e : entries)
+        if (e.type == type) {
+            e = Entry{std::move(typeName), type, parent};
+            return;
+        }
+    entries.push_back(Entry{std::move(typeName), type, parent});
+}
+
+const FrameTypes::Entry* FrameTypes::Find(std::type_index type) const {
+    for (const Entry& e : entries)
+        if (e.type == type) return &e;
+    return nullptr;
+}
+
+std::type_index FrameTypes::TypeOf(const engine::Template& tpl) const {
+    const engine::AuthoredValues components = tpl.Values()["components"];
+    for (size_t i = 0; i < components.Size(); ++i) {
+        const std::string type = components.At(i).String("type");
+        for (const Entry& e : entries)
+            if (e.name == type) return e.type;
+    }
+    return typeid(void);
+}
+
+bool FrameTypes::IsA(std::type_index type, std::type_index wanted) const {
+    const std::type_index base = typeid(FrameBase);
+    // Bounded by the number of classes, so that a mistaken cycle of parents cannot hang the walk.
+    for (size_t steps = 0; steps <= entries.size(); ++steps) {
+        if (type == wanted) return true;
+        if (type == base) return false;
+        const Entry* entry = Find(type);
+        if (!entry) return false;
+        type = entry->parent;
+    }
+    return false;
+}
+
+std::string_view FrameTypes::NameOf(std::type_index type) const {
+    const Entry* entry = Find(type);
+    return entry ? std::string_view(entry->name) : std::string_view();
+}
+
+}  // namespace game
