@@ -90,11 +90,13 @@ TEST_F(ScriptTest, BadLinesPrintOneErrorAndEndTheScriptThere) {
         {"clock +1e300", "line 1: clock: bad time \"+1e300\" (expected YYYY-MM-DDTHH:MM:SS or +SECONDS)", 0},
         {"frames 3\nstate extra\nstate", "line 2: state: expected no arguments, got 1", 3},
         {"quit now", "line 1: quit: expected no arguments, got 1", 0},
-        {"key Tab", "line 1: key: unknown key \"Tab\" (Left, Right, Up, Down, Space, Return, Escape, F11 or a letter)",
+        {"key Tab",
+         "line 1: key: unknown key \"Tab\" (Left, Right, Up, Down, Space, Return, Escape, F11 or a letter)",
          0},
         {"screenshot", "line 1: screenshot: expected 1 argument (PATH), got 0", 0},
         {"click btn_Nowhere", "line 1: click: no visible button named \"btn_Nowhere\"", 0},
-        {"screenshot /tmp/x.png", "line 1: screenshot: cannot write \"/tmp/x.png\": this run draws nothing", 0},
+        {"screenshot /tmp/x.png", "line 1: screenshot: cannot write \"/tmp/x.png\": this run draws nothing",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -153,7 +155,9 @@ TEST_F(ScriptTest, StateReportsFrameTimeSceneAndBootInOrder) {
     const auto& state = line["state"];
     std::vector<std::string> keys;
     for (const auto& [key, value] : state.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "time", "scene", "boot", "extra"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "time", "scene", "boot", "frames", "music", "player",
+                                              "extra"}));
+    EXPECT_TRUE(state["player"].is_object()) << "the record exists once the data manager has booted";
     EXPECT_EQ(state["frame"], 10);
     EXPECT_NEAR(state["time"].get<double>(), 10.0 / 60, 1e-5);
     EXPECT_EQ(state["scene"], game::FIRST_SCENE);
