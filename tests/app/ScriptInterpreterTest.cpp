@@ -21,6 +21,7 @@ namespace {
 RunnerConfig ConfigIn(const test::TempDir& dir) {
     RunnerConfig config;
     config.engine.dataDir = dir.Root();
+    config.engine.assetsDir = std::filesystem::path(ZAVROK_SOURCE_DIR) / "assets";
     config.engine.fakeNow = "2026-01-01T00:00:00";
     config.engine.persistentSettings = false;
     return config;
