@@ -78,6 +78,7 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
     config.realTime = !options.headless || (!options.frames && !script);
     config.mute = options.mute || options.headless;
     config.startScene = options.startScene;
+    config.unattended = options.headless;
     // Deployment values are read by the services where they start; the folder travels in their variable.
     if (!options.configDir.empty()) ::setenv("ZAVROK_CONFIG_DIR", options.configDir.c_str(), 1);
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/QuitSignal.hpp"
+#include "app/Version.hpp"
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/skeleton/SkeletonComponents.hpp"
@@ -17,6 +18,12 @@
 #include "engine/platform/Log.hpp"
 #include "game/GameSetup.hpp"
 #include "game/GameState.hpp"
+#include "game/services/PlayerLink.hpp"
+#include "game/services/RegisterServices.hpp"
+#include "game/services/Services.hpp"
+#include "sdk/ads/HouseAds.hpp"
+#include "sdk/ads/UIAdPresenter.hpp"
+#include "sdk/config/ServiceConfig.hpp"
 #include "game/data/PlayerDataJson.hpp"
 
 namespace app {
@@ -37,6 +44,12 @@ Runner::Runner(const RunnerConfig& config, const BackendFactory& backend) : real
     if (backend) backend_ = backend(*engine_);
     if (!backend_) backend_ = MakeHeadlessBackend();
     ui_ = std::make_unique<engine::UISystem>(*engine_, backend_->Render());
+    services_ = game::Services::CreateDesktop(sdk::ServiceConfig::Load(), engine_->GetPlatform(),
+                                              std::make_unique<sdk::UIAdPresenter>(),
+                                              config.unattended ? sdk::AdViewer::WatchToEnd : sdk::AdViewer::Person);
+    services_->appVersion = Version();
+    game::LinkPlayerRecord(*services_);
+    game::RegisterServices(*engine_, *services_);
     game::RegisterGame(*engine_);
     if (!engine_->Scenes().LoadScene(game::FIRST_SCENE)) {
         throw std::runtime_error(std::string("cannot load the first scene \"") + game::FIRST_SCENE + "\"");

@@ -10,6 +10,10 @@
 #include "app/StateWriter.hpp"
 #include "engine/Engine.hpp"
 
+namespace game {
+class Services;
+}
+
 namespace engine {
 class AudioSystem;
 class SkeletonLibrary;
@@ -27,6 +31,8 @@ struct RunnerConfig {
     bool mute = true;
     /// Testers: once the boot has started, open this scene at once instead of waiting for the loading screen.
     std::string startScene;
+    /// Nobody watches: house ads close themselves when their count-down ends (scripts and tests move on).
+    bool unattended = true;
 };
 
 /// Makes the backend once the engine exists (a render system attaches to it); empty: headless.
@@ -48,6 +54,7 @@ public:
     engine::Engine& GetEngine() { return *engine_; }
     Backend& GetBackend() { return *backend_; }
     engine::UISystem& GetUI() { return *ui_; }
+    game::Services& GetServices() { return *services_; }
     /// The `state` line's providers; "frame", "time", "scene" and "boot" are there from the start.
     StateWriter& State() { return state_; }
 
@@ -69,7 +76,9 @@ private:
     void WaitForFrameTime();
     void OpenStartScene(const std::string& scene);
 
-    // Declared in the order they are made; the engine goes last, after everything attached to it.
+    // The outside services outlive the engine: the service managers use them until their last OnDestroy.
+    std::unique_ptr<game::Services> services_;
+    // Declared in the order they are made; the engine goes after everything attached to it.
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::AudioSystem> audio_;
     std::shared_ptr<engine::SkeletonLibrary> skeletons_;

@@ -23,6 +23,7 @@
 #include "game/core/SoundManager.hpp"
 #include "game/data/DataManager.hpp"
 #include "game/data/ListenerManager.hpp"
+#include "game/services/GameTelemetry.hpp"
 #include "game/ui/FrameReaders.hpp"
 
 namespace game {
@@ -78,7 +79,8 @@ void RegisterCoreComponents(engine::Resources& resources) {
         go.AddComponent<PoolManager>();
     });
     resources.RegisterComponent("DataManager", [](engine::GameObject& go, const engine::AuthoredValues&) {
-        go.AddComponent<DataManager>();
+        // Player properties ("total_spent") go to the analytics service.
+        go.AddComponent<DataManager>().SetPropertySink(&GameTelemetry::SetProperty);
     });
     resources.RegisterComponent("ListenerManager", [](engine::GameObject& go, const engine::AuthoredValues&) {
         go.AddComponent<ListenerManager>();

@@ -42,7 +42,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST_F(BinaryTest, BootReachesStartedInTheFirstScene) {
-    const ProcessResult r = Run({"--headless", "--script", "-"}, "frames 10\nstate\n");
+    const ProcessResult r = Run({"--headless", "--script", "-"}, "frames 30\nstate\n");
     ASSERT_TRUE(r.exited) << r.err;
     EXPECT_EQ(r.status, 0) << r.err;
     const auto lines = Lines(r.out);

@@ -11,14 +11,13 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/MainThreadDispatcher.hpp"
 #include "game/core/PoolManager.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/BootFixture.hpp"
 
 namespace game {
 namespace {
 
-class GameSetupTest : public gametest::GameTest {
+class GameSetupTest : public gametest::BootTest {
 protected:
-    GameSetupTest() { RegisterGame(engine); }
 };
 
 TEST_F(GameSetupTest, FirstSceneBootsTheAuthoredManagers) {

@@ -15,7 +15,7 @@
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/EventKey.hpp"
 #include "game/core/GameManager.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/BootFixture.hpp"
 
 namespace game {
 namespace {
@@ -92,9 +92,8 @@ TEST_P(BootTest, CreatesOneManagerPerFrameThenPublishesLoadFinal) {
 
 INSTANTIATE_TEST_SUITE_P(Managers, BootTest, ::testing::Values(0, 1, 3));
 
-class AuthoredBootTest : public gametest::GameTest {
+class AuthoredBootTest : public gametest::BootTest {
 protected:
-    AuthoredBootTest() { RegisterGame(engine); }
     GameManager& Boot(const char* componentJson) {
         const std::string json = std::string(R"({"components":[)") + componentJson + "]}";
         engine.Assets().RegisterTemplate(

@@ -16,7 +16,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/LoadingManager.hpp"
 #include "game/core/SceneManagerLoad.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/BootFixture.hpp"
 
 namespace game {
 namespace {
@@ -29,10 +29,9 @@ constexpr const char* FINISH = "[LoadSceneAsyn] finish load scene";
 constexpr const char* TOO_LONG = "Load too long";
 
 /// The game's components and templates, with "Home" and "Game" stand-ins that only mark that they were built.
-class SceneLoadingTest : public gametest::GameTest {
+class SceneLoadingTest : public gametest::BootTest {
 protected:
     SceneLoadingTest() {
-        RegisterGame(engine);
         engine.Assets().RegisterTemplate("Test/EmptyManager",
                                          [](GameObject&, const engine::AuthoredValues&) {});
         for (const char* name : {"Home", "Game"})

@@ -15,7 +15,7 @@
 #include "game/GameSetup.hpp"
 #include "game/GameState.hpp"
 #include "game/core/SoundManager.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/BootFixture.hpp"
 
 namespace game {
 namespace {
@@ -31,12 +31,11 @@ constexpr const char* DEFAULTS =
     R"({"MusicEnabled":true,"SoundEnabled":true,"VibrateEnabled":true,"MusicVolume":1.0,"SoundVolume":1.0})";
 
 /// The authored sound manager on the null audio backend, one frame in (so frames have a delta time).
-class SoundManagerTest : public gametest::GameTest {
+class SoundManagerTest : public gametest::BootTest {
 protected:
     SoundManagerTest()
         : backend(new engine::NullAudioBackend),
           audio(engine, std::unique_ptr<engine::AudioBackend>(backend)) {
-        RegisterGame(engine);
     }
 
     SoundManager& Make() {

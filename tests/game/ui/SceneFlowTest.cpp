@@ -19,7 +19,7 @@
 #include "game/ui/FrameManager.hpp"
 #include "game/ui/HomeFrame.hpp"
 #include "game/ui/UIAnimation.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/BootFixture.hpp"
 
 namespace game {
 namespace {
@@ -27,14 +27,13 @@ namespace {
 using Names = std::vector<std::string>;
 
 /// The whole game as shipped: authored scenes, managers and frames, silent audio, a UI without a device.
-class SceneFlowTest : public gametest::GameTest {
+class SceneFlowTest : public gametest::BootTest {
 protected:
     SceneFlowTest()
         : backend(new engine::NullAudioBackend),
           audio(engine, std::unique_ptr<engine::AudioBackend>(backend)),
           ui(engine) {
         ui.SetScreenSize({720, 1280});
-        RegisterGame(engine);
     }
 
     /// Ticks until `scene` is active and the switch's cover is gone; false after `limit` seconds.
@@ -68,9 +67,8 @@ TEST_F(SceneFlowTest, TheScenesAreRegisteredInBuildOrder) {
 }
 
 /// The shipped assets without audio (no clip is synthesised) nor a UI system.
-class ShippedFrameTest : public gametest::GameTest {
+class ShippedFrameTest : public gametest::BootTest {
 protected:
-    ShippedFrameTest() { RegisterGame(engine); }
 };
 
 TEST_F(ShippedFrameTest, TheHomeFrameIsWiredFromItsTemplate) {

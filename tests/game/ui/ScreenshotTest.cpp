@@ -19,7 +19,7 @@
 #include "game/GameSetup.hpp"
 #include "game/GameState.hpp"
 #include "tests/engine/platform/ScratchDir.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/BootFixture.hpp"
 
 namespace game {
 namespace {
@@ -45,7 +45,7 @@ bool Near(Rgb a, Rgb b, int tolerance = 12) {
 
 /// The shipped screens drawn offscreen at half the reference size (360 x 640). With ZAVROK_SHOTS set to a
 /// folder, the PNGs are kept there to be looked at.
-class ScreenshotTest : public gametest::GameTest {
+class ScreenshotTest : public gametest::BootTest {
 protected:
     static void SetUpTestSuite() { ::setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
@@ -62,7 +62,6 @@ protected:
         ASSERT_TRUE(render->Device().HasFont()) << "fonts-wqy-microhei must be installed";
         render->SetDrawEveryFrame(false);  // as a headless run does: only the screenshots draw
         ui = std::make_unique<engine::UISystem>(engine, render.get());
-        RegisterGame(engine);
     }
     void TearDown() override {
         ui.reset();

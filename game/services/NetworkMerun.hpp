@@ -1,0 +1,54 @@
+#pragma once
+// NetworkMerun: posts one tracking record per finished level to the publisher's tracking server.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/object/Component.hpp"
+#include "engine/object/Ref.hpp"
+#include "engine/time/Coroutine.hpp"
+#include "game/services/PostObjet.hpp"
+
+namespace game {
+
+class Services;
+
+/// The tracking component; one instance, registered by hand and kept across scene loads. Posts are
+/// independent and may overlap; one that fails is logged and lost (no retry, no queue).
+class NetworkMerun : public engine::Component {
+public:
+    explicit NetworkMerun(Services& services);
+
+    /// The registered instance, else the first in the loaded scenes; null (with an error line) when none.
+    static NetworkMerun* Instance();
+    static bool HasInstance();
+
+    std::string host;    // base address of the tracking server (configuration)
+    std::string apiID;   // its API key (configuration; never logged)
+    std::string gameID;  // authored
+    /// Limit of each post (connect and total), seconds; authored.
+    float timeoutSeconds = 10;
+
+    /// Called once when a level is won and once when it is lost; `level` counts from 0.
+    void PostLevel(int level, float duration, bool win);
+    /// The shared record as the last post left it.
+    const PostObjet& Record() const { return obj; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static engine::Ref<NetworkMerun>& Registered();
+    std::string PostUrl() const;
+    engine::Routine Post(std::string url, std::string json,
+                         std::function<void(std::optional<std::string>)> callback);
+
+    Services* services;
+    /// One record reused by every post: a post overwrites only the members it sets.
+    PostObjet obj;
+};
+
+}  // namespace game
