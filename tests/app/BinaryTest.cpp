@@ -49,7 +49,7 @@ TEST_F(BinaryTest, BootReachesStartedInTheFirstScene) {
     ASSERT_EQ(lines.size(), 1u) << r.out;
     const auto line = nlohmann::json::parse(lines[0], nullptr, false);
     ASSERT_FALSE(line.is_discarded()) << lines[0];
-    EXPECT_EQ(line["state"]["frame"], 10);
+    EXPECT_EQ(line["state"]["frame"], 30);
     EXPECT_EQ(line["state"]["scene"], "Logo");
     EXPECT_EQ(line["state"]["boot"], "Started");
 }
