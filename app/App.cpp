@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/AdsCommands.hpp"
 #include "app/Backend.hpp"
 #include "app/BuiltinCommands.hpp"
 #include "app/CommandLine.hpp"
@@ -85,6 +86,7 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
     Runner runner(config, ChooseBackend(options, err));
     CommandTable commands;
     RegisterBuiltinCommands(commands);
+    RegisterAdsCommands(commands, runner);
     if (setup) setup(runner, commands);
 
     int status = 0;

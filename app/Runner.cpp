@@ -11,7 +11,6 @@
 #include "app/Version.hpp"
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/skeleton/SkeletonComponents.hpp"
 #include "engine/ui/UISystem.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/object/SceneManager.hpp"
@@ -40,7 +39,6 @@ Runner::Runner(const RunnerConfig& config, const BackendFactory& backend) : real
     engine_ = std::make_unique<engine::Engine>(config.engine);
     audio_ = std::make_unique<engine::AudioSystem>(*engine_, engine::CreateAudioBackend(config.mute));
     engine::RegisterAudioComponents(engine_->Assets());
-    skeletons_ = engine::RegisterSkeletonComponents(engine_->Assets());
     if (backend) backend_ = backend(*engine_);
     if (!backend_) backend_ = MakeHeadlessBackend();
     ui_ = std::make_unique<engine::UISystem>(*engine_, backend_->Render());

@@ -16,7 +16,6 @@ class Services;
 
 namespace engine {
 class AudioSystem;
-class SkeletonLibrary;
 class UISystem;
 }  // namespace engine
 
@@ -81,7 +80,6 @@ private:
     // Declared in the order they are made; the engine goes after everything attached to it.
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::AudioSystem> audio_;
-    std::shared_ptr<engine::SkeletonLibrary> skeletons_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<engine::UISystem> ui_;
     StateWriter state_;

@@ -14,6 +14,7 @@
 #include "engine/object/Scene.hpp"
 #include "engine/object/SceneManager.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/skeleton/SkeletonComponents.hpp"
 #include "engine/ui/UIComponents.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/LoadingManager.hpp"
@@ -23,6 +24,8 @@
 #include "game/core/SoundManager.hpp"
 #include "game/data/DataManager.hpp"
 #include "game/data/ListenerManager.hpp"
+#include "game/gameplay/GameplayComponents.hpp"
+#include "game/gameplay/PuppetComponents.hpp"
 #include "game/services/GameTelemetry.hpp"
 #include "game/ui/FrameReaders.hpp"
 
@@ -138,6 +141,9 @@ void RegisterGame(engine::Engine& engine) {
     engine::RegisterUIComponents(resources);
     RegisterFrameReaders(resources);
     RegisterCoreComponents(resources);
+    // Characters are skeletons: the runtime's component types and the game's puppets share one library of them.
+    RegisterPuppetComponents(resources, engine::RegisterSkeletonComponents(resources));
+    RegisterGameplayComponents(resources);
     RegisterScenes(engine.Scenes());
 }
 

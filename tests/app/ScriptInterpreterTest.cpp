@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/AdsCommands.hpp"
 #include "app/BuiltinCommands.hpp"
 #include "app/CommandTable.hpp"
 #include "app/Runner.hpp"
@@ -32,6 +33,7 @@ class ScriptTest : public ::testing::Test {
 protected:
     ScriptTest() : runner(ConfigIn(dir), nullptr) {
         RegisterBuiltinCommands(commands);
+        RegisterAdsCommands(commands, runner);
         test::Recorder::Attach(runner.GetEngine(), recording);
     }
     ~ScriptTest() override { engine::Log::SetEnabled(true); }
@@ -96,6 +98,10 @@ TEST_F(ScriptTest, BadLinesPrintOneErrorAndEndTheScriptThere) {
          0},
         {"screenshot", "line 1: screenshot: expected 1 argument (PATH), got 0", 0},
         {"click btn_Nowhere", "line 1: click: no visible button named \"btn_Nowhere\"", 0},
+        {"ads fill maybe", "line 1: ads: expected on or off, got \"maybe\"", 0},
+        {"ads latency -1", "line 1: ads: SECONDS must be a number of 0 or more, got \"-1\"", 0},
+        {"ads fail network", "line 1: ads: expected load or display, got \"network\"", 0},
+        {"ads show popup", "line 1: ads: expected inter, reward or banner, got \"popup\"", 0},
         {"screenshot /tmp/x.png", "line 1: screenshot: cannot write \"/tmp/x.png\": this run draws nothing",
          0},
     };
@@ -157,7 +163,7 @@ TEST_F(ScriptTest, StateReportsFrameTimeSceneAndBootInOrder) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : state.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"frame", "time", "scene", "boot", "frames", "music", "player",
-                                              "extra"}));
+                                              "ads", "extra"}));
     EXPECT_TRUE(state["player"].is_object()) << "the record exists once the data manager has booted";
     EXPECT_EQ(state["frame"], 10);
     EXPECT_NEAR(state["time"].get<double>(), 10.0 / 60, 1e-5);

@@ -1,0 +1,68 @@
+#include "game/gameplay/EnemyPuppet.hpp"
+
+#include <cctype>
+
+#include "engine/object/GameObject.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+#include "game/core/SoundManager.hpp"
+#include "game/gameplay/SoundAnimSp.hpp"
+
+namespace game {
+
+std::string EnemyPuppet::SkinWeaponFor(CharID id) {
+    std::string name = ToString(id);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "weapon/" + name;
+}
+
+void EnemyPuppet::Awake() {
+    PuppetBase::Awake();
+    if (!soundAnimSp) soundAnimSp = engine::Ref<SoundAnimSp>(GetComponent<SoundAnimSp>());
+    if (!soundAnimSp) {
+        auto& table = gameObject().AddComponent<SoundAnimSp>();
+        table.lstEventInfoSoud = SoundAnimSp::EnemyTable();
+        soundAnimSp = engine::Ref<SoundAnimSp>(&table);
+    }
+}
+
+void EnemyPuppet::Start() {
+    if (!skinWeapon.empty() && skinWeapon != "default") AddSkin(skinWeapon);
+}
+
+void EnemyPuppet::AddSkin(std::string_view skinAdd) {
+    engine::SkeletonAnimation* skeleton = animmation.Get();
+    if (!skeleton) return;
+    engine::Skeleton& s = skeleton->GetSkeleton();
+    const engine::Skin* add = s.FindSkin(skinAdd);
+    if (!add) {
+        engine::Log::Warning("[Puppet] " + s.Data().Name() + " has no skin \"" + std::string(skinAdd) + "\"");
+        return;
+    }
+    engine::Skin combined = s.GetSkin();
+    combined.AddSkin(*add);
+    s.SetSkin(std::move(combined));
+    s.SetSlotsToSetupPose();
+}
+
+float EnemyPuppet::SetAnim(int trackIndex, std::string_view animationName, bool loop, Callback callBack,
+                           EventCallback eventCallback, float timeScale, float mixDuration) {
+    const engine::Ref<EnemyPuppet> self(this);
+    EventCallback sounding = [self,
+                              eventCallback = std::move(eventCallback)](const engine::SkeletonEvent& evt) {
+        if (EnemyPuppet* puppet = self.Get()) puppet->HalderEventAttack(evt);
+        if (eventCallback) eventCallback(evt);
+    };
+    return PuppetBase::SetAnim(trackIndex, animationName, loop, std::move(callBack), std::move(sounding),
+                               timeScale, mixDuration);
+}
+
+void EnemyPuppet::HalderEventAttack(const engine::SkeletonEvent& evt) {
+    const SoundAnimSp* table = soundAnimSp.Get();
+    if (!table) return;
+    if (const GameSound* sound = table->GetSound(evt))
+        if (SoundManager* manager = SoundManager::Instance())
+            manager->PlaySound(sound->AudioClip(), sound->Volume());
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/gameplay/GameplayState.hpp"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/FindObject.hpp"
+#include "engine/object/GameObject.hpp"
+#include "game/gameplay/BossNormal.hpp"
+#include "game/gameplay/EnemyNormal.hpp"
+#include "game/gameplay/HarmfulBase.hpp"
+#include "game/gameplay/HeroMain.hpp"
+#include "game/gameplay/LevelGame.hpp"
+#include "game/gameplay/Room.hpp"
+#include "game/gameplay/WeaponBase.hpp"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Millimetre precision keeps the line short and stable ("1.2", not "1.2000000476837158").
+double Rounded(float v) {
+    return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+}
+
+Json Pair(int x, int y) {
+    return Json::array({x, y});
+}
+Json Point(engine::Vec3 p) {
+    return Json::array({Rounded(p.x), Rounded(p.y)});
+}
+
+const char* Kind(const CharBase& ch) {
+    if (dynamic_cast<const BossNormal*>(&ch)) return "boss";
+    if (dynamic_cast<const EnemyNormal*>(&ch)) return "enemy";
+    if (dynamic_cast<const WeaponBase*>(&ch)) return "weapon";
+    if (dynamic_cast<const HarmfulBase*>(&ch)) return "harmful";
+    return "char";
+}
+
+}  // namespace
+
+std::string HeroStateJson(const HeroMain& hero) {
+    Json j;
+    const Room* room = hero.Room();
+    j["room"] = room ? Pair(room->IndexRoom().x, room->IndexRoom().y) : Json(nullptr);
+    j["power"] = hero.Power();
+    j["status"] = ToString(hero.STTHero());
+    j["pos"] = Point(hero.transform().Position());
+    j["weapon"] = ToString(hero.WeaponID());
+    j["skin"] = ToString(hero.SkinID());
+    Json bag = Json::array();
+    for (const ItemStack& s : hero.LstItemBag())
+        bag.push_back({{"itemID", ToString(s.itemID)}, {"amount", s.amount}});
+    j["bag"] = std::move(bag);
+    return j.dump();
+}
+
+std::string HeroStateJson() {
+    const HeroMain* hero = engine::FindObjectOfType<HeroMain>();
+    return hero ? HeroStateJson(*hero) : "null";
+}
+
+std::string LevelStateJson(const LevelGame& level, int levelLoad) {
+    Json j;
+    j["level"] = level.Level();
+    j["levelLoad"] = levelLoad;
+    j["codition"] = ToString(level.LevelData().codition);
+    Json rooms = Json::array();
+    for (const auto& r : level.LstRoom()) {
+        const Room* room = r.Get();
+        if (!room) continue;
+        Json chars = Json::array();
+        for (const auto& c : room->LstCharBase()) {
+            if (const CharBase* ch = c.Get()) {
+                chars.push_back(
+                    {{"id", ToString(ch->CharID())}, {"kind", Kind(*ch)}, {"power", ch->Power()}});
+            }
+        }
+        rooms.push_back({{"index", Pair(room->IndexRoom().x, room->IndexRoom().y)},
+                         {"type", ToString(room->Type())},
+                         {"pos", Point(room->transform().Position())},
+                         {"unlocked", room->IsUnLock()},
+                         {"active", room->gameObject().ActiveInHierarchy()},
+                         {"chars", std::move(chars)}});
+    }
+    j["rooms"] = std::move(rooms);
+    return j.dump();
+}
+
+std::string LevelStateJson(int levelLoad) {
+    const LevelGame* level = engine::FindObjectOfType<LevelGame>();
+    return level ? LevelStateJson(*level, levelLoad) : "null";
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#include "game/gameplay/LevelGame.hpp"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "engine/object/GameObject.hpp"
+#include "engine/platform/Log.hpp"
+#include "game/gameplay/CellStep.hpp"
+#include "game/gameplay/LevelGameTemplate.hpp"
+#include "game/gameplay/Room.hpp"
+#include "game/gameplay/RoomLook.hpp"
+
+namespace game {
+namespace {
+
+struct Step {
+    int dx;
+    int dy;
+};
+
+// The order in which the rooms around a room are unlocked.
+constexpr std::array kAroundNormal{Step{0, -1}, Step{0, 1}, Step{1, 0}, Step{-1, 0}};
+// Two above, two below, two right, two left of the block whose bottom-right cell is (x, y).
+constexpr std::array kAroundBig{Step{-1, -2}, Step{0, -2}, Step{-1, 1},  Step{0, 1},
+                                Step{1, -1},  Step{1, 0},  Step{-2, -1}, Step{-2, 0}};
+
+}  // namespace
+
+LevelGame& LevelGame::Instantiate(const LevelGameTemplate& tpl, engine::Transform* parent) {
+    engine::GameObject& go = engine::GameObject::Create(tpl.name.empty() ? "LevelGame" : tpl.name, parent);
+    auto& levelGame = go.AddComponent<LevelGame>();
+    levelGame.level = tpl.level;
+    levelGame.levelData = tpl.levelData;
+    engine::GameObject& root = engine::GameObject::Create("RoomRoot", &go.transform());
+    levelGame.roomRoot = engine::Ref<engine::GameObject>(&root);
+    for (const RoomTemplate& rt : tpl.lstRoom) {
+        engine::GameObject& roomObject = engine::GameObject::Create(
+            fmt::format("Room_{}_{}", rt.indexRoom.x, rt.indexRoom.y), &root.transform());
+        roomObject.transform().SetLocalPosition(tpl.RoomPosition(rt));
+        auto& room = roomObject.AddComponent<Room>();
+        room.SetIndexRoom(rt.indexRoom);
+        room.SetType(rt.type);
+        room.posHero = rt.posHero;
+        room.posNormal = rt.posNormal;
+        room.posSpace = rt.posSpace;
+        room.posOpenRight = rt.posOpenRight;
+        room.posOpenLeft = rt.posOpenLeft;
+        room.SetLevel(&levelGame);
+        const CellData* cell = tpl.levelData.GetCellDataByXY(rt.indexRoom.x, rt.indexRoom.y);
+        const bool twoByTwo = cell && cell->type == CellDataType::BIG_BR;
+        RoomLook::Build(room, twoByTwo);
+        room.SetUnLock(rt.isUnLock);
+        levelGame.lstRoom.emplace_back(&room);
+    }
+    return levelGame;
+}
+
+engine::Transform* LevelGame::RoomRoot() const {
+    engine::GameObject* root = roomRoot.Get();
+    return root ? &root->transform() : nullptr;
+}
+
+void LevelGame::LoadDataBase() {
+    size_t i = 0;
+    for (const RowData& row : levelData.lstLevelRow) {
+        for (const CellData& cell : row.lstCellLevel) {
+            if (!IsRoomCell(cell.type)) continue;
+            if (i >= lstRoom.size()) {
+                // A layout with more room cells than the template has rooms: the rest have nowhere to go.
+                engine::Log::Error(
+                    fmt::format("[LevelGame] level {}: the layout has more rooms than the {} "
+                                "the template holds; the rest stay empty",
+                                level, lstRoom.size()));
+                return;
+            }
+            if (Room* room = lstRoom[i].Get()) room->Show(cell);
+            ++i;
+        }
+    }
+}
+
+void LevelGame::LoadDataSave(const std::vector<CellData>& lstCellData) {
+    if (lstCellData.size() > lstRoom.size()) {
+        engine::Log::Warning(
+            fmt::format("[LevelGame] level {}: the save lists {} rooms, the level has {}; the "
+                        "extra ones are left out",
+                        level, lstCellData.size(), lstRoom.size()));
+    }
+    for (size_t i = 0; i < lstCellData.size() && i < lstRoom.size(); ++i) {
+        if (Room* room = lstRoom[i].Get()) room->Show(lstCellData[i]);
+    }
+}
+
+Room* LevelGame::GetRoomByIndex(CellIndex index) const {
+    for (const auto& r : lstRoom) {
+        if (Room* room = r.Get(); room && room->IndexRoom() == index) return room;
+    }
+    return nullptr;
+}
+
+Room* LevelGame::GetRoomByIndexCell(CellIndex index) const {
+    const CellData* cell = levelData.GetCellDataByXY(index.x, index.y);
+    if (!cell) return nullptr;
+    // A quarter of a two-by-two room maps to the block's bottom-right cell. The lookup succeeded, so x and y
+    // are inside the grid and the +1 cannot overflow.
+    switch (cell->type) {
+        case CellDataType::BIG_TL:
+            return GetRoomByIndex({index.x + 1, index.y + 1});
+        case CellDataType::BIG_TR:
+            return GetRoomByIndex({index.x, index.y + 1});
+        case CellDataType::BIG_BL:
+            return GetRoomByIndex({index.x + 1, index.y});
+        default:
+            return GetRoomByIndex(index);
+    }
+}
+
+Room* LevelGame::GetRoomByRoomAndDirection(const Room& room, Direction direction) const {
+    return GetRoomByIndexCell(room.GetIndexCellByDirection(direction));
+}
+
+void LevelGame::UnLockByRoom(const Room& room) const {
+    auto unlock = [&](const auto& around) {
+        for (const Step& s : around) {
+            if (Room* r = GetRoomByIndexCell(CellStep(room.IndexRoom(), s.dx, s.dy))) r->SetUnLock(true);
+        }
+    };
+    if (room.Type() == RoomType::NORMAL) {
+        unlock(kAroundNormal);
+    } else if (room.Type() == RoomType::BIG) {
+        unlock(kAroundBig);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "game/gameplay/PuppetBase.hpp"
+
+#include <random>
+
+#include "engine/Engine.hpp"
+#include "engine/object/GameObject.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "game/core/Extentions.hpp"
+
+namespace game {
+
+std::string PuppetBase::GetAnimByEnemyAndWeapon(std::string_view enemyID, bool win, std::string_view weapon) {
+    std::string name;
+    name.reserve(enemyID.size() * 2 + weapon.size() + 7);
+    name.append(enemyID)
+        .append("/")
+        .append(enemyID)
+        .append(win ? "_win" : "_lose")
+        .append("_")
+        .append(weapon);
+    return name;
+}
+
+void PuppetBase::Awake() {
+    if (!animmation)
+        animmation = engine::Ref<engine::SkeletonAnimation>(GetComponent<engine::SkeletonAnimation>());
+}
+
+void PuppetBase::OnDisable() {
+    tween.Kill(false);
+}
+
+float PuppetBase::SetAnim(int trackIndex, std::string_view animationName, bool loop, Callback callBack,
+                          EventCallback eventCallback, float timeScale, float mixDuration) {
+    engine::SkeletonAnimation* skeleton = animmation.Get();
+    if (!skeleton) {
+        if (callBack) callBack();
+        return 0;
+    }
+    engine::TrackEntry& entry = skeleton->GetAnimationState().SetAnimation(trackIndex, animationName, loop);
+    entry.timeScale = timeScale;
+    entry.mixDuration = mixDuration;
+    trackEntry = entry.Handle();
+    // The listeners belong to the entry: once it is replaced they are dropped with it.
+    if (callBack) entry.Complete().Add([callBack = std::move(callBack)](engine::TrackEntry&) { callBack(); });
+    if (eventCallback)
+        entry.Event().Add([eventCallback = std::move(eventCallback)](
+                              engine::TrackEntry&, const engine::SkeletonEvent& evt) { eventCallback(evt); });
+    return entry.Duration();
+}
+
+float PuppetBase::DOAnimIdle(int trackIndex, bool loop, Callback callBack) {
+    return SetAnim(trackIndex, PickRandom(idleAnimNames), loop, std::move(callBack), {}, 1, 0);
+}
+
+void PuppetBase::Fade(bool appear, float timeFade, Callback callback) {
+    tween.Kill(false);
+    const float from = appear ? 0.0f : 1.0f;
+    const float to = appear ? 1.0f : 0.0f;
+    const engine::Ref<engine::SkeletonAnimation> skeleton = animmation;
+    if (engine::SkeletonAnimation* s = skeleton.Get()) s->SetAlpha(from);
+    // Without a skeleton the fade still takes its time, so a chain waiting on it keeps its rhythm.
+    tween = engine::Engine::Current()
+                .Tweens()
+                .To<float>(
+                    [skeleton, from] {
+                        const engine::SkeletonAnimation* s = skeleton.Get();
+                        return s ? s->Alpha() : from;
+                    },
+                    [skeleton](float alpha) {
+                        if (engine::SkeletonAnimation* s = skeleton.Get()) s->SetAlpha(alpha);
+                    },
+                    to, timeFade)
+                .SetTarget(engine::Ref<engine::Object>(this));
+    if (callback) tween.OnComplete(std::move(callback));
+}
+
+void PuppetBase::BuildSkin(engine::SkeletonAnimation& skeleton, std::string skinName,
+                           const std::vector<std::string>& names) {
+    engine::Skeleton& s = skeleton.GetSkeleton();
+    engine::Skin skin(std::move(skinName));
+    for (const std::string& name : names) {
+        if (const engine::Skin* part = s.FindSkin(name)) {
+            skin.AddSkin(*part);
+        } else {
+            engine::Log::Warning("[Puppet] " + s.Data().Name() + " has no skin \"" + name + "\"");
+        }
+    }
+    s.SetSkin(std::move(skin));
+    s.SetSlotsToSetupPose();
+}
+
+void PuppetBase::SetSkin(const std::vector<std::string>& lstSkin) {
+    if (engine::SkeletonAnimation* skeleton = animmation.Get()) BuildSkin(*skeleton, "Skin", lstSkin);
+}
+
+std::optional<engine::Vec2> PuppetBase::LabelPoint() const {
+    const engine::SkeletonAnimation* skeleton = animmation.Get();
+    if (!skeleton) return std::nullopt;
+    return skeleton->GetSkeleton().BoneWorldPosition("label");
+}
+
+const std::string& PuppetBase::PickRandom(const std::vector<std::string>& names) {
+    static const std::string none;
+    if (names.empty()) return none;
+    std::uniform_int_distribution<size_t> pick(0, names.size() - 1);
+    return names[pick(Extentions::Rng())];
+}
+
+}  // namespace game
