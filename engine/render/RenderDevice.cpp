@@ -49,8 +49,19 @@ void RenderDevice::OutlinePolygon(std::span<const Vec2> points, float width, Col
 }
 
 void RenderDevice::FillRect(Rect r, Color color) {
+    ++stats_.polygons;
+    const bool hidden = !clips_.empty() && clips_.back().Empty();
+    if (hidden || !(r.w > 0) || !(r.h > 0)) return;
+    ++stats_.geometryCalls;
+    stats_.triangles += 2;
+    SubmitRect(r, Color8::From(color));
+}
+
+void RenderDevice::SubmitRect(Rect r, Color8 color) {
     const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-    FillPolygon(corners, color);
+    mesh_.AddConvex(corners, color);
+    SubmitTriangles(mesh_.Vertices(), mesh_.Indices(), 0);
+    mesh_.Clear();
 }
 
 void RenderDevice::OutlineRect(Rect r, float width, Color color) {

@@ -102,6 +102,8 @@ protected:
     /// Draws an indexed triangle list, textured when `texture` is not 0.
     virtual void SubmitTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                                  TextureId texture) = 0;
+    /// An axis-aligned solid rectangle; backends with a faster path than two triangles override it.
+    virtual void SubmitRect(Rect rect, Color8 color);
     virtual void ClearSurface(Color8 color) = 0;
     /// Null: no clip.
     virtual void ApplyClip(const RectI* clip) = 0;

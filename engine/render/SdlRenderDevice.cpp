@@ -115,6 +115,12 @@ void SdlRenderDevice::SubmitTriangles(std::span<const Vertex> vertices, std::spa
                        indices.data(), static_cast<int>(indices.size()));
 }
 
+void SdlRenderDevice::SubmitRect(Rect r, Color8 c) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect rect{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
 void SdlRenderDevice::ClearSurface(Color8 c) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);

@@ -38,6 +38,8 @@ public:
 protected:
     void SubmitTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                          TextureId texture) override;
+    // The software renderer fills rectangles much faster than it blends triangles of the same area.
+    void SubmitRect(Rect rect, Color8 color) override;
     void ClearSurface(Color8 color) override;
     void ApplyClip(const RectI* clip) override;
     std::optional<TextImage> RasteriseText(const TextKey& key) override;

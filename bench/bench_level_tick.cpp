@@ -1,0 +1,220 @@
+// One Engine::Tick of the biggest shipped castle: every room filled with its authored characters (all of them
+// skeletons running their idles) and the hero fighting an enemy on a looping fight animation. Headless: no
+// render system is made, so the figures are the game and engine update alone. Reports the time per tick and
+// the heap allocations per steady tick.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "engine/Engine.hpp"
+#include "engine/object/Component.hpp"
+#include "engine/object/GameObject.hpp"
+#include "engine/object/Ref.hpp"
+#include "engine/object/SceneManager.hpp"
+#include "engine/platform/Log.hpp"
+#include "game/GameSetup.hpp"
+#include "game/data/DataManager.hpp"
+#include "game/gameplay/CharBase.hpp"
+#include "game/gameplay/EnemyNormal.hpp"
+#include "game/gameplay/EnemyPuppet.hpp"
+#include "game/gameplay/HeroMain.hpp"
+#include "game/gameplay/HeroPuppet.hpp"
+#include "game/gameplay/IPlayFlow.hpp"
+#include "game/gameplay/LevelGame.hpp"
+#include "game/gameplay/LevelGameTemplate.hpp"
+#include "game/gameplay/PuppetBase.hpp"
+#include "game/gameplay/Room.hpp"
+
+namespace {
+// Counts every allocation made through the replaced operator new below.
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+// Out of line: inlined, g++ sees memory from new reach free() and warns of a mismatch that is not there.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return ::operator new(size, tag);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr float STEP = 1.0f / 60.0f;
+// Enough frames for Starts, the rooms' show tweens and the first fight loop to settle the engine's lists.
+constexpr int WARMUP_FRAMES = 120;
+
+/// The play flow's part, reduced to keeping the hero: the castle finds it above itself.
+class BenchFlow : public engine::Component, public game::IPlayFlow {
+public:
+    void SetHero(game::HeroMain& hero) override { this->hero = engine::Ref<game::HeroMain>(&hero); }
+    void AffterClearFloor(game::Room&) override {}
+    void SetUpLoser() override {}
+    void ShowNotice(std::string_view) override {}
+
+    engine::Ref<game::HeroMain> hero;
+};
+
+/// A fresh folder for the engine's data, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zavrok-lbench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) root_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+    }
+    const std::filesystem::path& Root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+// The source tree's assets: the build's definition, then $ZAVROK_ASSETS, then build/bench/../../assets.
+std::filesystem::path SourceAssets() {
+#ifdef ZAVROK_SOURCE_DIR
+    return std::filesystem::path(ZAVROK_SOURCE_DIR) / "assets";
+#else
+    if (const char* env = std::getenv("ZAVROK_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    return (exe.parent_path() / ".." / ".." / "assets").lexically_normal();
+#endif
+}
+
+/// The shipped level with the most rooms (the first of equals), or none.
+const game::LevelGameTemplate* BiggestLevel(const game::DataManager& data) {
+    const game::LevelGameTemplate* best = nullptr;
+    for (const auto& level : data.GetCatalogue().LstLevelGame()) {
+        if (level && (!best || level->lstRoom.size() > best->lstRoom.size())) best = level.get();
+    }
+    return best;
+}
+
+/// The first living enemy with a puppet, looking in the hero's room first, then room by room.
+game::EnemyNormal* FirstEnemy(const game::LevelGame& level, const game::Room* heroRoom) {
+    auto inRoom = [](const game::Room* room) -> game::EnemyNormal* {
+        if (!room) return nullptr;
+        for (const auto& c : room->LstCharBase()) {
+            auto* enemy = dynamic_cast<game::EnemyNormal*>(c.Get());
+            if (enemy && enemy->E_Puppet()) return enemy;
+        }
+        return nullptr;
+    };
+    if (game::EnemyNormal* e = inRoom(heroRoom)) return e;
+    for (const auto& room : level.LstRoom()) {
+        if (game::EnemyNormal* e = inRoom(room.Get())) return e;
+    }
+    return nullptr;
+}
+
+int CountCharacters(const game::LevelGame& level) {
+    int count = 0;
+    for (const auto& room : level.LstRoom()) {
+        if (const game::Room* r = room.Get()) count += r->AmountCharBase();
+    }
+    return count;
+}
+
+void BM_LevelTick(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    ScratchFolder data;
+    engine::EngineConfig config;
+    config.assetsDir = SourceAssets();
+    config.dataDir = data.Root();
+    config.persistentSettings = false;
+    engine::Engine engine(config);
+    game::RegisterGame(engine);
+    engine.Scenes().RegisterScene("Bench", 0, [](engine::Scene&) {});
+    engine.Scenes().LoadScene("Bench");
+
+    auto fail = [&state](const std::string& why) {
+        engine::Log::SetEnabled(true);
+        state.SkipWithError(why.c_str());
+    };
+    engine::GameObject::Create("DataManager").AddComponent<game::DataManager>();
+    engine.Tick(STEP);  // the data manager reads the catalogues at its Awake/Start
+    const game::DataManager* manager = game::DataManager::Instance();
+    const game::LevelGameTemplate* tpl = manager ? BiggestLevel(*manager) : nullptr;
+    if (!tpl) return fail("no level templates under " + config.assetsDir.string());
+
+    // Built as the play flow builds it: the castle under the flow, filled from the layout, the hero's room
+    // and those around it unlocked as on a fresh start.
+    engine::GameObject& flowObject = engine::GameObject::Create("PlayFlow");
+    BenchFlow& flow = flowObject.AddComponent<BenchFlow>();
+    game::LevelGame& level = game::LevelGame::Instantiate(*tpl, &flowObject.transform());
+    level.LoadDataBase();
+    game::HeroMain* hero = flow.hero.Get();
+    if (!hero || !hero->Hr_Puppet()) return fail("the level places no hero with a puppet");
+    if (game::Room* room = hero->Room()) {
+        room->SetUnLock(true);
+        level.UnLockByRoom(*room);
+    }
+    engine.Tick(STEP);
+
+    // The fight, both sides of the pair animation, looping so that it animates for as long as we measure.
+    game::EnemyNormal* enemy = FirstEnemy(level, hero->Room());
+    if (!enemy) return fail("the level has no enemy to fight");
+    const std::string fight =
+        game::PuppetBase::GetAnimByEnemyAndWeapon(enemy->typeAni, true, hero->WeaponAnimFamily());
+    enemy->transform().SetPosition(hero->transform().Position());
+    if (hero->Hr_Puppet()->SetAnim(0, fight, true) <= 0) return fail("no fight animation " + fight);
+    enemy->E_Puppet()->SetAnim(0, fight, true);
+
+    for (int i = 0; i < WARMUP_FRAMES; ++i) engine.Tick(STEP);
+
+    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) engine.Tick(STEP);
+    const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+
+    state.counters["allocs_per_tick"] =
+        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    state.counters["rooms"] = static_cast<double>(level.LstRoom().size());
+    state.counters["characters"] = static_cast<double>(CountCharacters(level));
+    state.SetLabel(tpl->name + " " + fight);
+    engine::Log::SetEnabled(true);
+}
+BENCHMARK(BM_LevelTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
