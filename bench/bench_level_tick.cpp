@@ -14,14 +14,23 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/Engine.hpp"
+#include "engine/audio/AudioBackend.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/object/Component.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Ref.hpp"
 #include "engine/object/SceneManager.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/skeleton/AnimationState.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/TrackEntry.hpp"
 #include "game/GameSetup.hpp"
+#include "game/core/SoundManager.hpp"
 #include "game/data/DataManager.hpp"
 #include "game/gameplay/CharBase.hpp"
 #include "game/gameplay/EnemyNormal.hpp"
@@ -163,6 +172,8 @@ void BM_LevelTick(benchmark::State& state) {
     config.dataDir = data.Root();
     config.persistentSettings = false;
     engine::Engine engine(config);
+    // Muted as with the app's --mute: the fight's sound events reach a real sound manager that plays nothing.
+    engine::AudioSystem audio(engine, engine::CreateAudioBackend(true));
     game::RegisterGame(engine);
     engine.Scenes().RegisterScene("Bench", 0, [](engine::Scene&) {});
     engine.Scenes().LoadScene("Bench");
@@ -172,7 +183,10 @@ void BM_LevelTick(benchmark::State& state) {
         state.SkipWithError(why.c_str());
     };
     engine::GameObject::Create("DataManager").AddComponent<game::DataManager>();
-    engine.Tick(STEP);  // the data manager reads the catalogues at its Awake/Start
+    engine::GameObject& sound = engine::GameObject::Create("SoundManager");
+    engine::GameObject::Create("Sound", &sound.transform()).AddComponent<engine::AudioSource>();
+    sound.AddComponent<game::SoundManager>();
+    engine.Tick(STEP);  // the data manager reads the catalogues at its Start
     const game::DataManager* manager = game::DataManager::Instance();
     const game::LevelGameTemplate* tpl = manager ? BiggestLevel(*manager) : nullptr;
     if (!tpl) return fail("no level templates under " + config.assetsDir.string());
@@ -202,14 +216,28 @@ void BM_LevelTick(benchmark::State& state) {
 
     for (int i = 0; i < WARMUP_FRAMES; ++i) engine.Tick(STEP);
 
+    // What the tick animates: the active skeletons of the castle and their bones.
+    std::vector<engine::SkeletonAnimation*> skeletons;
+    flowObject.GetComponentsInChildren<engine::SkeletonAnimation>(skeletons);
+    std::size_t bones = 0;
+    for (const engine::SkeletonAnimation* s : skeletons) bones += s->Data().Bones().size();
+    const engine::TrackEntry* fightEntry = hero->Hr_Puppet()->Anim()->GetAnimationState().GetCurrent(0);
+    const double fightStart = fightEntry ? fightEntry->trackTime : 0;
+
     const std::size_t before = allocations.load(std::memory_order_relaxed);
     for (auto _ : state) engine.Tick(STEP);
     const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+    // Still the fight's entry, and its clock moved: the loop really ran the whole time.
+    const engine::TrackEntry* fightNow = hero->Hr_Puppet()->Anim()->GetAnimationState().GetCurrent(0);
+    if (!fightNow || fightNow != fightEntry || fightNow->trackTime <= fightStart)
+        return fail("the fight stopped animating");
 
     state.counters["allocs_per_tick"] =
         benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
     state.counters["rooms"] = static_cast<double>(level.LstRoom().size());
     state.counters["characters"] = static_cast<double>(CountCharacters(level));
+    state.counters["skeletons"] = static_cast<double>(skeletons.size());
+    state.counters["bones"] = static_cast<double>(bones);
     state.SetLabel(tpl->name + " " + fight);
     engine::Log::SetEnabled(true);
 }
