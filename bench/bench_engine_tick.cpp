@@ -22,45 +22,7 @@
 #include "engine/time/Time.hpp"
 #include "engine/tween/TweenManager.hpp"
 
-namespace {
-// Counts every allocation made through the replaced operator new below.
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-// Out of line: inlined, g++ sees memory from new reach free() and warns of a mismatch that is not there.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return ::operator new(size, tag);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+#include "bench/AllocationCounter.hpp"
 
 namespace {
 
@@ -137,9 +99,9 @@ void BM_EngineTick(benchmark::State& state) {
     // The first frames run Start and grow the engine's lists; only the steady frames after them count.
     for (int i = 0; i < 10; ++i) engine.Tick(STEP);
 
-    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    const std::size_t before = bench::allocations.load(std::memory_order_relaxed);
     for (auto _ : state) engine.Tick(STEP);
-    const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+    const std::size_t made = bench::allocations.load(std::memory_order_relaxed) - before;
 
     state.counters["allocs_per_tick"] =
         benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);

@@ -43,45 +43,7 @@
 #include "game/gameplay/PuppetBase.hpp"
 #include "game/gameplay/Room.hpp"
 
-namespace {
-// Counts every allocation made through the replaced operator new below.
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-// Out of line: inlined, g++ sees memory from new reach free() and warns of a mismatch that is not there.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return ::operator new(size, tag);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+#include "bench/AllocationCounter.hpp"
 
 namespace {
 
@@ -224,9 +186,9 @@ void BM_LevelTick(benchmark::State& state) {
     const engine::TrackEntry* fightEntry = hero->Hr_Puppet()->Anim()->GetAnimationState().GetCurrent(0);
     const double fightStart = fightEntry ? fightEntry->trackTime : 0;
 
-    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    const std::size_t before = bench::allocations.load(std::memory_order_relaxed);
     for (auto _ : state) engine.Tick(STEP);
-    const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+    const std::size_t made = bench::allocations.load(std::memory_order_relaxed) - before;
     // Still the fight's entry, and its clock moved: the loop really ran the whole time.
     const engine::TrackEntry* fightNow = hero->Hr_Puppet()->Anim()->GetAnimationState().GetCurrent(0);
     if (!fightNow || fightNow != fightEntry || fightNow->trackTime <= fightStart)

@@ -40,46 +40,12 @@
 #include "engine/ui/UISystem.hpp"
 #include "game/GameSetup.hpp"
 
+#include "bench/AllocationCounter.hpp"
+
 namespace {
-// Every allocation made through the replaced operator new below, and through SDL's allocator.
-std::atomic<std::size_t> allocations{0};
+// Allocations made through SDL's allocator (SDL_SetMemoryFunctions).
 std::atomic<std::size_t> sdlAllocations{0};
 }  // namespace
-
-// Out of line: inlined, g++ sees memory from new reach free() and warns of a mismatch that is not there.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return ::operator new(size, tag);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -111,10 +77,10 @@ void Free(void* p) {
 class AllocationWindow {
 public:
     AllocationWindow()
-        : heap_(allocations.load(std::memory_order_relaxed)),
+        : heap_(bench::allocations.load(std::memory_order_relaxed)),
           sdl_(sdlAllocations.load(std::memory_order_relaxed)) {}
     void Report(benchmark::State& state) const {
-        const auto heap = allocations.load(std::memory_order_relaxed) - heap_;
+        const auto heap = bench::allocations.load(std::memory_order_relaxed) - heap_;
         const auto sdl = sdlAllocations.load(std::memory_order_relaxed) - sdl_;
         state.counters["allocs_per_frame"] =
             benchmark::Counter(static_cast<double>(heap), benchmark::Counter::kAvgIterations);

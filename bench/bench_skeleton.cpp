@@ -17,44 +17,7 @@
 #include "engine/skeleton/Skeleton.hpp"
 #include "engine/skeleton/SkeletonDrawList.hpp"
 
-namespace {
-// Counts every allocation made through the replaced operator new below.
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+#include "bench/AllocationCounter.hpp"
 
 namespace {
 
@@ -116,7 +79,7 @@ void BM_SkeletonFrame(benchmark::State& state) {
         engine::BuildSkeletonDrawList(skeleton, toWorld, items, false);
     }
 
-    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    const std::size_t before = bench::allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         animation.Update(STEP);
         animation.Apply(skeleton);
@@ -124,7 +87,7 @@ void BM_SkeletonFrame(benchmark::State& state) {
         drawn = engine::BuildSkeletonDrawList(skeleton, toWorld, items, false);
         benchmark::DoNotOptimize(items.data());
     }
-    const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+    const std::size_t made = bench::allocations.load(std::memory_order_relaxed) - before;
 
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
