@@ -11,6 +11,7 @@
 #include "app/BuiltinCommands.hpp"
 #include "app/CommandLine.hpp"
 #include "app/CommandTable.hpp"
+#include "app/GameCommands.hpp"
 #include "app/QuitSignal.hpp"
 #include "app/Runner.hpp"
 #include "app/ScriptInterpreter.hpp"
@@ -87,12 +88,15 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
     CommandTable commands;
     RegisterBuiltinCommands(commands);
     RegisterAdsCommands(commands, runner);
+    const auto expectations = RegisterGameCommands(runner, commands);
     if (setup) setup(runner, commands);
 
     int status = 0;
     if (script) {
         ScriptInterpreter interpreter(commands, runner, out, err);
         status = ExitStatus(interpreter.Run(*script));
+        // A failed `expect` ended the script on purpose: the run reports it as a failure of the game.
+        if (status == 0 && expectations->failed > 0) status = 1;
     } else if (options.frames) {
         runner.RunFrames(*options.frames);
     } else {

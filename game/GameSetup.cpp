@@ -26,6 +26,7 @@
 #include "game/data/ListenerManager.hpp"
 #include "game/gameplay/GameplayComponents.hpp"
 #include "game/gameplay/PuppetComponents.hpp"
+#include "game/input/PlayScene.hpp"
 #include "game/services/GameTelemetry.hpp"
 #include "game/ui/FrameReaders.hpp"
 
@@ -109,6 +110,12 @@ void BuildLogo(engine::Scene& scene) {
     BuildFromFolder(scene);
 }
 
+// The play scene: its frames from the folder, then the camera, the input, the notice line and the play flow.
+void BuildGame(engine::Scene& scene) {
+    BuildFromFolder(scene);
+    BuildPlayScene();
+}
+
 void RegisterScenes(engine::SceneManager& scenes) {
     static_assert(SceneManagerLoad::SCENE_LOGO == std::string_view(FIRST_SCENE));
     scenes.RegisterScene(std::string(SceneManagerLoad::SCENE_LOGO), SceneManagerLoad::INDEX_SCENE_LOGO,
@@ -116,7 +123,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(std::string(SceneManagerLoad::SCENE_HOME), SceneManagerLoad::INDEX_SCENE_HOME,
                          BuildFromFolder);
     scenes.RegisterScene(std::string(SceneManagerLoad::SCENE_GAME), SceneManagerLoad::INDEX_SCENE_GAME,
-                         BuildFromFolder);
+                         BuildGame);
     scenes.RegisterScene(std::string(SceneManagerLoad::SCENE_CASTLE), SceneManagerLoad::INDEX_SCENE_CASTLE,
                          BuildFromFolder);
 }

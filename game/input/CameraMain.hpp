@@ -1,0 +1,109 @@
+#pragma once
+// CameraMain: frames the castle: the whole level first, then the hero's room and its neighbours whenever the
+// hero enters a room, and hands the view to the rig in zoom mode.
+
+#include <functional>
+#include <vector>
+
+#include "engine/object/Math.hpp"
+#include "engine/object/Ref.hpp"
+#include "engine/tween/Tween.hpp"
+#include "game/core/EventKey.hpp"
+#include "game/core/Singleton.hpp"
+#include "game/gameplay/CellDataType.hpp"
+#include "game/gameplay/CellIndex.hpp"
+#include "game/gameplay/RoomType.hpp"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class CameraRig;
+class LevelGame;
+class Room;
+struct CameraRigBound;
+struct LevelGameData;
+
+/// The scene singleton on the game camera. Framings are computed from the level's cells and the screen's
+/// aspect and animated at constant speed: first the orthographic size, then the position. A new framing
+/// interrupts the one under way, whose callback then never runs.
+class CameraMain : public Singleton<CameraMain> {
+public:
+    using Callback = std::function<void()>;
+
+    static constexpr float VALUE_AXIS_Z = -10.0f;
+    /// Every framed area gets this much added to its width and to its height.
+    static constexpr float MARGIN = 1.0f;
+    /// Seconds the whole castle is shown before the camera goes to the hero's room.
+    static constexpr float VIEW_ALL_SECONDS = 2.0f;
+
+    // Authored.
+    engine::Ref<engine::Camera> miniMap;
+    engine::Ref<game::CameraRig> cameraRig;
+    float speedMove = 20.0f;  // world units per second
+    float speedSize = 20.0f;  // orthographic size per second
+
+    /// Neighbour cells that add one cell to the framing, and the halves of a two-by-two room.
+    std::vector<CellDataType> lstAmountOne{CellDataType::NORMAL, CellDataType::INACTIVE, CellDataType::NONE};
+    std::vector<CellDataType> lstBL_BR{CellDataType::BIG_BL, CellDataType::BIG_BR};
+    std::vector<CellDataType> lstTL_TR{CellDataType::BIG_TL, CellDataType::BIG_TR};
+    std::vector<CellDataType> lstTL_BL{CellDataType::BIG_TL, CellDataType::BIG_BL};
+    std::vector<CellDataType> lstTR_BR{CellDataType::BIG_TR, CellDataType::BIG_BR};
+
+    game::CameraRig* CameraRig() const { return cameraRig.Get(); }
+    /// The rig's boundaries; null without a rig.
+    game::CameraRigBound* CameraRigBound() const;
+    /// The game camera: the rig's, else the camera on this object.
+    engine::Camera* GameCamera() const;
+    /// The framing animation (or the overview's delay) under way.
+    const engine::Tween& FramingTween() const { return tween; }
+
+    /// Frames `room` and its neighbours (with the bottom-row lift); `callback` when the move ends.
+    void UpdateCameraByRoom(const Room& room, Callback callback);
+    /// Resizes to `sizeOrthogAfter`, then moves to `positionCenter`, each at its constant speed.
+    void UpdateCameraBySize(engine::Vec3 positionCenter, float sizeOrthogAfter, Callback callback);
+    /// The framing of `room` in `levelData` for this camera's screen.
+    void GetInfoCameraByRoom(const Room& room, const LevelGameData& levelData, engine::Vec3& positionCenter,
+                             float& sizeOrthog) const;
+    /// Shows the whole level at once, and two seconds of real time later frames `roomTarget`.
+    void ViewAllLevel(const Room& roomTarget, const LevelGameData& levelData, Callback callback);
+    /// The orthographic size that shows the whole level on this camera's screen.
+    float SizeCameraFromLevelGame(const LevelGameData& levelData) const;
+    /// Sizes the minimap camera (a square view) for the whole level.
+    void SetUpCameraForMiniMap(const LevelGameData& levelData) const;
+    /// Moves the rig's view at once by -`positionMore`, so the castle follows a finger.
+    void AddMoveCamera(engine::Vec2 positionMore) const;
+    /// Changes the orthographic size at once by `percent` of itself, through the rig.
+    void Zoom(float percent) const;
+    /// The rig's boundaries for the level.
+    void SetupBound(const LevelGameData& levelData) const;
+
+    // ---- The framing rules, on plain values.
+    /// The orthographic size that shows a W x H area at screen aspect A (width / height).
+    static float FitSize(float width, float height, float aspect);
+    /// Width and height of the whole level, margin included.
+    static engine::Vec2 LevelArea(const LevelGameData& levelData);
+    /// The framing of a room of `type` indexed `index` whose world position is `roomPosition`, on a screen
+    /// of aspect `aspect` (without the bottom-row lift).
+    void Framing(CellIndex index, RoomType type, engine::Vec2 roomPosition, const LevelGameData& data,
+                 float aspect, engine::Vec3& positionCenter, float& sizeOrthog) const;
+    /// How far the centre rises for a room in the last two rows with rooms above it in its column;
+    /// `hasRoom(x, y)` tells whether a room is indexed there.
+    static float BottomRowLift(CellIndex index, int rows, const std::function<bool(int, int)>& hasRoom);
+
+protected:
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void EventChangeRoom(const EventKey::EventHeroChangeRoom& e);
+    void EventZoomHalder(const EventKey::EventZoom& e);
+    float Aspect() const;
+
+    engine::Tween tween;
+};
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "game/input/InputManager.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "game/core/EventDispatcher.hpp"
+#include "game/gameplay/GamePlayManager.hpp"
+#include "game/gameplay/HeroMain.hpp"
+#include "game/gameplay/HeroPuppet.hpp"
+#include "game/input/InputHero.hpp"
+#include "game/input/InputZoom.hpp"
+
+namespace game {
+namespace {
+
+void Enable(engine::Component* component, bool on) {
+    if (component) component->SetEnabled(on);
+}
+
+}  // namespace
+
+void InputManager::OnAwake() {
+    if (!inputHero) inputHero = engine::Ref<InputHero>(GetComponent<InputHero>());
+    if (!inputZoom) inputZoom = engine::Ref<InputZoom>(GetComponent<InputZoom>());
+    Enable(inputZoom.Get(), false);
+}
+
+void InputManager::OnEnable() {
+    EventDispatcher::AddListener(this, &InputManager::HanlderLoadLevel);
+    engine::Ref<InputManager> self(this);
+    keyHandler = engine::Engine::Current().GetInput().AddKeyHandler([self](const engine::KeyEvent& e) {
+        if (InputManager* manager = self.Get()) manager->OnKey(e);
+    });
+}
+
+void InputManager::OnDisable() {
+    EventDispatcher::RemoveListener(this, &InputManager::HanlderLoadLevel);
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().GetInput().RemoveHandler(keyHandler);
+    keyHandler = 0;
+}
+
+void InputManager::OnKey(const engine::KeyEvent& e) {
+    if (e.down && e.key == "Escape" && Zoom) SetZoom(false);
+}
+
+void InputManager::SetZoom(bool zoom) {
+    Zoom = zoom;
+    if (zoom) {
+        SetUpZoom();
+    } else {
+        SetUpNoZoom();
+    }
+}
+
+void InputManager::SetUpZoom() {
+    Zoom = true;
+    Enable(inputHero.Get(), false);
+    if (InputHero* hero = inputHero.Get()) hero->Clear(false);
+    engine::Engine::Current().SetMultiTouchEnabled(true);
+    Enable(inputZoom.Get(), true);
+    EventDispatcher::Dispatch(EventKey::EventZoom(true));
+}
+
+void InputManager::SetUpNoZoom() {
+    Zoom = false;
+    Enable(inputZoom.Get(), false);
+    engine::Engine::Current().SetMultiTouchEnabled(false);
+    Enable(inputHero.Get(), true);
+    GamePlayManager* play = GamePlayManager::HasInstance() ? GamePlayManager::Instance() : nullptr;
+    if (HeroMain* hero = play ? play->Hero() : nullptr) {
+        hero->SetStatus(HeroMain::Status::IDLE);
+        if (HeroPuppet* puppet = hero->Hr_Puppet()) puppet->DOAnimIdle(0, true);
+    }
+    EventDispatcher::Dispatch(EventKey::EventZoom(false));
+}
+
+void InputManager::HanlderLoadLevel(const EventKey::LoadLevel& e) {
+    if (e.StatusLevel != StatusLoadLevel::START) return;
+    Zoom = false;
+    Enable(inputZoom.Get(), false);
+    engine::Engine::Current().SetMultiTouchEnabled(false);
+    Enable(inputHero.Get(), true);
+}
+
+}  // namespace game

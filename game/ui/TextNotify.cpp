@@ -1,0 +1,43 @@
+#include "game/ui/TextNotify.hpp"
+
+#include "engine/object/GameObject.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/tween/Ease.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UITweens.hpp"
+#include "game/core/Extentions.hpp"
+
+namespace game {
+
+void TextNotify::Start() {
+    if (engine::Text* label = txt_Notify.Get()) label->gameObject().SetActive(false);
+}
+
+void TextNotify::OnDisable() {
+    Extentions::CheckKillTween(tween, false);
+}
+
+void TextNotify::Show(std::string_view text) {
+    lastText = std::string(text);
+    engine::Log::Info("[TextNotify] " + lastText);
+    engine::Text* label = txt_Notify.Get();
+    if (!label) return;
+    engine::RectTransform& rect = label->rectTransform();
+    rect.SetAnchoredPosition({0, 0});
+    label->gameObject().SetActive(true);
+    label->text = lastText;
+    Extentions::CheckKillTween(tween, false);
+    engine::Ref<engine::Text> target(label);
+    tween = engine::DOAnchorPos(rect, {0, hightMore}, timeDisapear)
+                .SetEase(engine::Ease::OutQuint)
+                .OnComplete([target] {
+                    if (engine::Text* t = target.Get()) t->gameObject().SetActive(false);
+                });
+}
+
+void TextNotify::ShowDemo() {
+    Show("Show Demo");
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// TextNotify: the one-line floating notice the whole game shows ("房间上锁了!! ").
+
+#include <string>
+#include <string_view>
+
+#include "engine/object/Ref.hpp"
+#include "engine/tween/Tween.hpp"
+#include "game/core/Singleton.hpp"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// A scene singleton over a UI label: a notice appears at the label's home, rises by `hightMore` over
+/// `timeDisapear` seconds and vanishes; a new notice replaces the one on screen at once.
+class TextNotify : public Singleton<TextNotify> {
+public:
+    // Authored.
+    engine::Ref<engine::Text> txt_Notify;
+    float hightMore = 120.0f;   // canvas units the notice rises
+    float timeDisapear = 1.5f;  // seconds it rises before it vanishes
+
+    void Show(std::string_view text);
+    /// Shows "Show Demo", to try the notice out.
+    void ShowDemo();
+
+    /// The text of the last notice shown (empty before the first), whether or not it is still on screen.
+    const std::string& LastText() const { return lastText; }
+
+protected:
+    /// The label is hidden until the first notice.
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    engine::Tween tween;
+    std::string lastText;
+};
+
+}  // namespace game
