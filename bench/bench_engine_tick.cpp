@@ -23,6 +23,7 @@
 #include "engine/tween/TweenManager.hpp"
 
 #include "bench/AllocationCounter.hpp"
+#include "bench/BenchSupport.hpp"
 
 namespace {
 
@@ -50,26 +51,9 @@ private:
     float phase_;
 };
 
-/// A fresh folder for the engine's data, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zavrok-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) root_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
-    }
-    const std::filesystem::path& Root() const { return root_; }
-
-private:
-    std::filesystem::path root_;
-};
-
 void BM_EngineTick(benchmark::State& state) {
     engine::Log::SetEnabled(false);
-    ScratchFolder data;
+    bench::ScratchFolder data;
     engine::EngineConfig config;
     config.dataDir = data.Root();
     config.persistentSettings = false;

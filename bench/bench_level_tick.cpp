@@ -44,6 +44,7 @@
 #include "game/gameplay/Room.hpp"
 
 #include "bench/AllocationCounter.hpp"
+#include "bench/BenchSupport.hpp"
 
 namespace {
 
@@ -61,36 +62,6 @@ public:
 
     engine::Ref<game::HeroMain> hero;
 };
-
-/// A fresh folder for the engine's data, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zavrok-lbench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) root_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
-    }
-    const std::filesystem::path& Root() const { return root_; }
-
-private:
-    std::filesystem::path root_;
-};
-
-// The source tree's assets: the build's definition, then $ZAVROK_ASSETS, then build/bench/../../assets.
-std::filesystem::path SourceAssets() {
-#ifdef ZAVROK_SOURCE_DIR
-    return std::filesystem::path(ZAVROK_SOURCE_DIR) / "assets";
-#else
-    if (const char* env = std::getenv("ZAVROK_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "assets";
-    return (exe.parent_path() / ".." / ".." / "assets").lexically_normal();
-#endif
-}
 
 /// The shipped level with the most rooms (the first of equals), or none.
 const game::LevelGameTemplate* BiggestLevel(const game::DataManager& data) {
@@ -128,9 +99,9 @@ int CountCharacters(const game::LevelGame& level) {
 
 void BM_LevelTick(benchmark::State& state) {
     engine::Log::SetEnabled(false);
-    ScratchFolder data;
+    bench::ScratchFolder data;
     engine::EngineConfig config;
-    config.assetsDir = SourceAssets();
+    config.assetsDir = bench::SourceAssets();
     config.dataDir = data.Root();
     config.persistentSettings = false;
     engine::Engine engine(config);

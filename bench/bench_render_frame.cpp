@@ -41,6 +41,7 @@
 #include "game/GameSetup.hpp"
 
 #include "bench/AllocationCounter.hpp"
+#include "bench/BenchSupport.hpp"
 
 namespace {
 // Allocations made through SDL's allocator (SDL_SetMemoryFunctions).
@@ -93,40 +94,10 @@ private:
     std::size_t sdl_;
 };
 
-/// A fresh folder for the engine's data, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zavrok-rbench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) root_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
-    }
-    const std::filesystem::path& Root() const { return root_; }
-
-private:
-    std::filesystem::path root_;
-};
-
-// The source tree's assets: the build's definition, then $ZAVROK_ASSETS, then build/bench/../../assets.
-std::filesystem::path SourceAssets() {
-#ifdef ZAVROK_SOURCE_DIR
-    return std::filesystem::path(ZAVROK_SOURCE_DIR) / "assets";
-#else
-    if (const char* env = std::getenv("ZAVROK_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "assets";
-    return (exe.parent_path() / ".." / ".." / "assets").lexically_normal();
-#endif
-}
-
 /// One engine as the app wires it (silent audio, skeleton and UI components, the offscreen render system and
 /// the UI over it). Declared in the order of building, so the UI goes first and the engine last.
 struct Stage {
-    ScratchFolder data;
+    bench::ScratchFolder data;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::AudioSystem> audio;
     std::shared_ptr<void> skeletons;
@@ -136,7 +107,7 @@ struct Stage {
     /// Empty on success, else why the stage cannot be built.
     std::string Build() {
         engine::EngineConfig config;
-        config.assetsDir = SourceAssets();
+        config.assetsDir = bench::SourceAssets();
         config.dataDir = data.Root();
         config.persistentSettings = false;
         engine = std::make_unique<engine::Engine>(config);

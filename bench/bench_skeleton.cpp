@@ -36,7 +36,8 @@ std::string CharacterJson() {
         R"({"type": "line", "points": [0, 0, 0.5, 0, 0.8, 0.2], "width": 0.1, "fill": "000000"})",
     };
     for (int i = 0; i < BONES; ++i) {
-        std::string name = "b";  // appended, not "b" + ...: g++ 12 warns falsely (-Wrestrict) on that form at -O2
+        // Appended rather than "b" + ...: g++ 12 warns falsely (-Wrestrict) on that form at -O2.
+        std::string name = "b";
         name += std::to_string(i);
         const std::string parent = i == 0 ? "" : R"(, "parent": "b)" + std::to_string((i - 1) / 2) + "\"";
         const std::string comma = i ? ", " : "";
