@@ -7,7 +7,8 @@ namespace engine {
 int Input::AddPointerHandler(int priority, PointerHandler handler) {
     Handler h{nextId_++, priority, std::move(handler), {}, {}};
     // Stable: among equal priorities the first added is asked first.
-    auto it = std::find_if(handlers_.begin(), handlers_.end(), [&](const Handler& o) { return o.priority < priority; });
+    auto it = std::find_if(handlers_.begin(), handlers_.end(),
+                           [&](const Handler& o) { return o.priority < priority; });
     handlers_.insert(it, std::move(h));
     return nextId_ - 1;
 }
@@ -31,27 +32,46 @@ bool Input::GetKeyDown(const std::string& key) const {
 }
 
 void Input::Deliver(const PointerEvent& e) {
-    // Handlers may add or remove handlers; ask a copy of the ids in order (a member, so dragging allocates nothing).
+    // Handlers may add or remove handlers; ask a copy of the ids in order (a member, so dragging allocates
+    // nothing).
     deliverIds_.clear();
     for (const auto& h : handlers_)
         if (h.pointer) deliverIds_.push_back(h.id);
     for (int id : deliverIds_) {
-        auto it = std::find_if(handlers_.begin(), handlers_.end(), [id](const Handler& h) { return h.id == id; });
+        auto it =
+            std::find_if(handlers_.begin(), handlers_.end(), [id](const Handler& h) { return h.id == id; });
         if (it == handlers_.end()) continue;
-        PointerHandler fn = it->pointer;  // a copy: the handler may remove itself (small captures do not allocate)
+        PointerHandler fn =
+            it->pointer;  // a copy: the handler may remove itself (small captures do not allocate)
         if (fn(e)) return;
     }
+}
+
+void Input::TrackSecondary(const PointerEvent& e) {
+    if (e.phase == PointerPhase::Down) {
+        secondaryHeld_ = true;
+    } else if (secondaryHeld_) {
+        secondaryDelta_ += e.screen - secondaryPosition_;
+        if (e.phase == PointerPhase::Up) secondaryHeld_ = false;
+    }
+    secondaryPosition_ = e.screen;
 }
 
 void Input::Dispatch() {
     pressedThisFrame_ = releasedThisFrame_ = false;
     keysDown_.clear();
     for (auto& t : touches_) t.deltaPosition = {};
+    secondaryDelta_ = {};
     pointerWork_.swap(pointerQueue_);
     keyWork_.swap(keyQueue_);
     wheelWork_.swap(wheelQueue_);
     for (const auto& e : pointerWork_) {
-        auto touch = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.pointerId == e.pointerId; });
+        if (e.secondary) {
+            TrackSecondary(e);
+            continue;
+        }
+        auto touch = std::find_if(touches_.begin(), touches_.end(),
+                                  [&](const Touch& t) { return t.pointerId == e.pointerId; });
         switch (e.phase) {
             case PointerPhase::Down:
                 if (touch == touches_.end()) touches_.push_back(Touch{e.pointerId, e.screen, {}});

@@ -16,6 +16,9 @@ struct PointerEvent {
     PointerPhase phase = PointerPhase::Down;
     Vec2 screen;
     int pointerId = 0;
+    /// The mouse's secondary (right) button: never a touch nor a click, only a held drag that zoom mode
+    /// pans with, so it reaches no pointer handler.
+    bool secondary = false;
 };
 
 struct KeyEvent {
@@ -56,6 +59,10 @@ public:
     Vec2 MousePosition() const { return position_; }
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)]; }
+    /// The secondary mouse button is held.
+    bool GetSecondaryButton() const { return secondaryHeld_; }
+    /// How far the held secondary button moved since the last frame, in screen pixels.
+    Vec2 SecondaryDelta() const { return secondaryDelta_; }
     bool GetKeyDown(const std::string& key) const;
 
 private:
@@ -67,6 +74,7 @@ private:
         std::function<void(const WheelEvent&)> wheel;
     };
     void Deliver(const PointerEvent& e);
+    void TrackSecondary(const PointerEvent& e);
 
     std::vector<Handler> handlers_;
     std::vector<int> deliverIds_;
@@ -76,6 +84,8 @@ private:
     std::vector<Touch> touches_;
     std::vector<std::string> keysDown_;
     Vec2 position_;
+    Vec2 secondaryPosition_, secondaryDelta_;
+    bool secondaryHeld_ = false;
     bool pressed_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
     int nextId_ = 1;
 };

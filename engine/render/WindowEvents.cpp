@@ -109,12 +109,15 @@ WindowAction WindowEvents::Handle(const SDL_Event& e, Engine& engine, const Wind
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const bool secondary = e.button.button == SDL_BUTTON_RIGHT;
+            if (e.button.button != SDL_BUTTON_LEFT && !secondary) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             mouse_ = points(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            if (down == mouseDown_) break;  // a press or release we never saw begin
-            mouseDown_ = down;
-            input.Queue(PointerEvent{down ? PointerPhase::Down : PointerPhase::Up, mouse_, 0});
+            bool& held = secondary ? rightDown_ : mouseDown_;
+            if (down == held) break;  // a press or release we never saw begin
+            held = down;
+            input.Queue(PointerEvent{down ? PointerPhase::Down : PointerPhase::Up, mouse_, 0, secondary});
             break;
         }
         case SDL_MOUSEMOTION:
@@ -122,6 +125,7 @@ WindowAction WindowEvents::Handle(const SDL_Event& e, Engine& engine, const Wind
             mouse_ = points(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             // A finger does not hover: only a held button moves pointer 0.
             if (mouseDown_) input.Queue(PointerEvent{PointerPhase::Move, mouse_, 0});
+            if (rightDown_) input.Queue(PointerEvent{PointerPhase::Move, mouse_, 0, true});
             break;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;

@@ -51,6 +51,7 @@ private:
     std::vector<std::optional<std::int64_t>> fingers_;  // slot i: the finger of pointer i + 1, none when free
     Vec2 mouse_;
     bool mouseDown_ = false;
+    bool rightDown_ = false;  // the secondary button: zoom mode pans with it
     bool paused_ = false;
     bool focused_ = true;
 };

@@ -78,7 +78,11 @@ void InputZoom::Update() {
     if (two != fingerID_Two && two != -1) prePositionTwoTourch = input.GetTouch(1).position;
     fingerID_One = one;
     fingerID_Two = two;
-    if (one == -1) return;
+    if (one == -1) {
+        // On a desktop a held right button pans as one finger would.
+        if (input.SecondaryDelta() != engine::Vec2{}) Pan(input.SecondaryDelta());
+        return;
+    }
     if (two == -1) {
         Update_MoveRoomInOut_OneTourch();
     } else {
@@ -88,18 +92,22 @@ void InputZoom::Update() {
 
 void InputZoom::Update_MoveRoomInOut_OneTourch() {
     const engine::Input& input = engine::Engine::Current().GetInput();
+    if (input.TouchCount() < 1) return;
+    curPositionOneTourch = input.GetTouch(0).position;
+    Pan(curPositionOneTourch - prePositionOneTourch);
+    prePositionOneTourch = curPositionOneTourch;
+}
+
+void InputZoom::Pan(engine::Vec2 delta) {
     CameraMain* camera = MainCamera();
     const engine::Camera* view = camera ? camera->GameCamera() : nullptr;
-    if (input.TouchCount() < 1 || !view) return;
-    curPositionOneTourch = input.GetTouch(0).position;
-    const engine::Vec2 delta = curPositionOneTourch - prePositionOneTourch;
+    if (!view) return;
     engine::Log::Debug("[InputManager] OneTourch pre direction:" + Text(delta));
     // Screen y grows downwards and world y upwards: the castle follows the finger on both axes.
     const float perPixel = view->orthographicSize / ScreenHeight() * 2.0f;
     const engine::Vec2 world{delta.x * perPixel, -delta.y * perPixel};
     engine::Log::Debug("[InputManager] OneTourch aft direction:" + Text(world));
     camera->AddMoveCamera(world);
-    prePositionOneTourch = curPositionOneTourch;
 }
 
 void InputZoom::Update_MoveRoomInOut_TwoTourch() {

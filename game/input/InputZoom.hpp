@@ -1,6 +1,6 @@
 #pragma once
 // InputZoom: zoom mode's free view: one finger pans the castle, two fingers pinch; on a desktop the wheel and
-// a trackpad pinch zoom.
+// a trackpad pinch zoom and a held right button pans.
 
 #include <cstdint>
 
@@ -48,6 +48,8 @@ protected:
 
 private:
     void OnWheel(const engine::WheelEvent& e);
+    /// Moves the view so that the castle follows a pointer that moved by `delta` screen pixels.
+    void Pan(engine::Vec2 delta);
     CameraMain* MainCamera() const;
     /// The screen height in pixels that the pan divides by.
     float ScreenHeight() const;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -34,8 +35,13 @@ public:
     /// there is none yet; not shown. Null when no template builds an F.
     template <class F>
     F* GetFrame() {
-        FrameBase* frame =
-            GetFrame(typeid(F), [](const FrameBase& f) { return dynamic_cast<const F*>(&f) != nullptr; });
+        FrameBase* frame = GetFrame(typeid(F), [](const FrameBase& f) {
+            if constexpr (std::is_base_of_v<F, FrameBase>) {
+                return true;  // every frame is one
+            } else {
+                return dynamic_cast<const F*>(&f) != nullptr;
+            }
+        });
         return static_cast<F*>(frame);
     }
 

@@ -74,7 +74,7 @@ protected:
     std::vector<std::string> keys;
 };
 
-TEST_F(WindowEventsTest, LeftMouseIsPointerZeroInDrawablePixels) {
+TEST_F(WindowEventsTest, LeftMouseIsPointerZeroInDrawablePixelsAndTheRightButtonOnlyDrags) {
     Mouse(SDL_MOUSEMOTION, 5, 5);  // hovering: a finger cannot hover
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT);
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
@@ -89,6 +89,13 @@ TEST_F(WindowEventsTest, LeftMouseIsPointerZeroInDrawablePixels) {
     EXPECT_EQ(pointers[1].screen, (Vec2{30, 50}));
     EXPECT_EQ(pointers[2].phase, PointerPhase::Up);
     for (const auto& p : pointers) EXPECT_EQ(p.pointerId, 0);
+    // The right button went down before the left one and is still held: it drags, for zoom mode's pan only.
+    EXPECT_TRUE(engine.GetInput().GetSecondaryButton());
+    EXPECT_EQ(engine.GetInput().SecondaryDelta(), (Vec2{10, 10}));
+    Mouse(SDL_MOUSEBUTTONUP, 15, 25, SDL_BUTTON_RIGHT);
+    Tick();
+    EXPECT_FALSE(engine.GetInput().GetSecondaryButton());
+    EXPECT_EQ(pointers.size(), 3u);
 }
 
 TEST_F(WindowEventsTest, FingersArePointersFromOneAndTheirMadeUpMouseEventsAreDropped) {

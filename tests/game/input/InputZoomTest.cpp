@@ -68,6 +68,31 @@ TEST_F(InputZoomTest, OneFingerDragsTheCastleAlongWithoutAJumpWhereItLands) {
     EXPECT_EQ(zoom->FingerID_One(), -1);
 }
 
+TEST_F(InputZoomTest, AHeldRightButtonPansAsOneFingerAndReachesNoPointerHandler) {
+    int delivered = 0;
+    engine.GetInput().AddPointerHandler(0, [&](const engine::PointerEvent&) { return ++delivered > 0; });
+    const auto right = [&](PointerPhase phase, engine::Vec2 at) {
+        engine.GetInput().Queue(engine::PointerEvent{phase, at, 0, true});
+    };
+    right(PointerPhase::Down, {100, 100});
+    Tick();
+    EXPECT_TRUE(engine.GetInput().GetSecondaryButton());
+    EXPECT_TRUE(engine::NearlyEqual(Eye(), {0, 0, -10}));
+    right(PointerPhase::Move, {150, 125});
+    right(PointerPhase::Move, {200, 150});
+    Tick();
+    EXPECT_TRUE(engine::NearlyEqual(Eye(), {-0.78125f, 0.390625f, -10})) << "both moves of the frame count";
+    right(PointerPhase::Up, {300, 150});
+    Tick();
+    EXPECT_FALSE(engine.GetInput().GetSecondaryButton());
+    EXPECT_TRUE(engine::NearlyEqual(Eye(), {-1.5625f, 0.390625f, -10})) << "the release point still counts";
+    right(PointerPhase::Move, {400, 150});  // a stray move after the release
+    Tick();
+    EXPECT_TRUE(engine::NearlyEqual(Eye(), {-1.5625f, 0.390625f, -10}));
+    EXPECT_EQ(engine.GetInput().TouchCount(), 0);
+    EXPECT_EQ(delivered, 0) << "a right button never taps, drags the hero or presses a button";
+}
+
 TEST_F(InputZoomTest, TwoFingersPinchBySpreadOverTheScreenDiagonal) {
     Finger(PointerPhase::Down, {300, 600}, 1);
     Finger(PointerPhase::Down, {400, 600}, 2);
