@@ -95,7 +95,7 @@ void HeroMain::CountPower() {
 }
 
 void HeroMain::SetUpDefault() {
-    status = Status::IDLE;
+    SetStatus(Status::IDLE);
     PlayIdle();
     weaponID = game::CharID::NONE;
     if (DataManager* data = DataManager::Instance()) {
@@ -197,7 +197,7 @@ void HeroMain::Action_Attack(EnemyNormal& enemy, Callback callback) {
         // At once, so the beaten enemy no longer counts as the room's first character nor as alive.
         if (own) own->RemoveChase(enemy);
     } else {
-        status = Status::DIE;
+        SetStatus(Status::DIE);
     }
     const std::string name = PuppetBase::GetAnimByEnemyAndWeapon(enemy.typeAni, victory, w);
     engine::Log::Info(name);
@@ -348,7 +348,7 @@ void HeroMain::MutiblePower(int mutible) {
 }
 
 void HeroMain::DoAddPower() {
-    status = Status::ACTION;
+    SetStatus(Status::ACTION);
     if (HeroPuppet* puppet = hr_Puppet.Get()) puppet->DOAnimRun(0, true);
 }
 
@@ -378,12 +378,12 @@ void HeroMain::AddItemOnBag(const ItemStack& itemStack) {
 
 void HeroMain::SetUpWin() {
     EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::LEVEL, 1, game::CharID::NONE));
-    status = Status::WIN;
+    SetStatus(Status::WIN);
     if (HeroPuppet* puppet = hr_Puppet.Get()) puppet->DOAnimWin(0, true);
 }
 
 void HeroMain::SetUpLoser() {
-    status = Status::DIE;
+    SetStatus(Status::DIE);
 }
 
 }  // namespace game

@@ -292,9 +292,13 @@ TEST_F(GameplayTest, StatusArrowSelectAndWin) {
 
     Hero()->SetUpWin();
     EXPECT_EQ(Hero()->STTHero(), Status::WIN);
+    EXPECT_FALSE(Hero()->arrow->ActiveSelf()) << "a winner is not waiting for the player";
     EXPECT_EQ(events.Count(QuestID::LEVEL), 1);
+    Hero()->SetUpDefault();
+    EXPECT_TRUE(Hero()->arrow->ActiveSelf());
     Hero()->SetUpLoser();
     EXPECT_EQ(Hero()->STTHero(), Status::DIE);
+    EXPECT_FALSE(Hero()->arrow->ActiveSelf());
     EXPECT_EQ(ToString(Status::SELECT), "SELECT");
     EXPECT_EQ(ParseHeroStatus("HELLO"), Status::HELLO);
 }
