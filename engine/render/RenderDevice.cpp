@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -36,20 +37,104 @@ void RenderDevice::Flush(TextureId texture) {
     mesh_.Clear();
 }
 
+namespace {
+
+// The rectangle a four-point polygon covers when its sides are axis-aligned (a rectangle shape under a
+// camera that scales and moves but does not turn), so that it can take the device's rectangle path.
+std::optional<Rect> AxisAlignedRect(std::span<const Vec2> p) {
+    if (p.size() != 4) return std::nullopt;
+    const bool across = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool down = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    if (!across && !down) return std::nullopt;
+    const float x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
+    const float y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+RectI RenderDevice::SpanBounds() const {
+    if (!clips_.empty()) return clips_.back();
+    const Vec2 size = OutputSize();
+    return RectI::Enclosing(Rect{0, 0, size.x, size.y});
+}
+
+bool RenderDevice::FillSpans(std::span<const Vec2> polygon, Color8 color) {
+    if (!FillsBySpans()) return false;
+    spans_.clear();
+    spanFill_.Convex(polygon, SpanBounds(), spans_);
+    SubmitSpans(color);
+    return true;
+}
+
+bool RenderDevice::FillStrokeSpans() {
+    if (!FillsBySpans()) return false;
+    // Each segment of a stroke is two triangles (a, a+1, b) and (b, a+1, b+1): the quad a, b, b+1, a+1.
+    const std::vector<Vertex>& v = mesh_.Vertices();
+    const std::vector<int>& idx = mesh_.Indices();
+    spans_.clear();
+    const RectI bounds = SpanBounds();
+    for (size_t i = 0; i + 5 < idx.size(); i += 6) {
+        const Vec2 quad[4] = {
+            v[static_cast<size_t>(idx[i])].position, v[static_cast<size_t>(idx[i + 2])].position,
+            v[static_cast<size_t>(idx[i + 5])].position, v[static_cast<size_t>(idx[i + 1])].position};
+        spanFill_.Convex(quad, bounds, spans_);
+    }
+    const Color8 color = v.empty() ? Color8{} : v.front().color;
+    mesh_.Clear();
+    SubmitSpans(color);
+    return true;
+}
+
+void RenderDevice::SubmitSpans(Color8 color) {
+    if (spans_.empty()) return;
+    ++stats_.geometryCalls;
+    SubmitRects(spans_, color);
+}
+
+void RenderDevice::SubmitRects(std::span<const Rect> rects, Color8 color) {
+    for (const Rect& r : rects) SubmitRect(r, color);
+}
+
 void RenderDevice::FillPolygon(std::span<const Vec2> points, Color color) {
+    if (const std::optional<Rect> rect = AxisAlignedRect(points)) {
+        FillRect(*rect, color);
+        return;
+    }
     ++stats_.polygons;
+    if (FillSpans(points, Color8::From(color))) return;
     mesh_.AddConvex(points, Color8::From(color));
     Flush(0);
 }
 
 void RenderDevice::OutlinePolygon(std::span<const Vec2> points, float width, Color color) {
+    if (const std::optional<Rect> r = AxisAlignedRect(points); r && width > 0 && std::isfinite(width)) {
+        // The mitred frame of an upright rectangle is four rectangles: the bands above and below run the
+        // whole width, the sides fill in between.
+        ++stats_.outlines;
+        const float h = width * 0.5f;
+        const Rect outer{r->x - h, r->y - h, r->w + width, r->h + width};
+        if (width >= r->w || width >= r->h) {
+            PlainRect(outer, color);
+            return;
+        }
+        PlainRect({outer.x, outer.y, outer.w, width}, color);
+        PlainRect({outer.x, r->y + r->h - h, outer.w, width}, color);
+        PlainRect({outer.x, r->y + h, width, r->h - width}, color);
+        PlainRect({r->x + r->w - h, r->y + h, width, r->h - width}, color);
+        return;
+    }
     ++stats_.outlines;
     mesh_.AddStroke(points, true, width, Color8::From(color));
-    Flush(0);
+    if (!FillStrokeSpans()) Flush(0);
 }
 
 void RenderDevice::FillRect(Rect r, Color color) {
     ++stats_.polygons;
+    PlainRect(r, color);
+}
+
+void RenderDevice::PlainRect(Rect r, Color color) {
     const bool hidden = !clips_.empty() && clips_.back().Empty();
     if (hidden || !(r.w > 0) || !(r.h > 0)) return;
     ++stats_.geometryCalls;
@@ -73,6 +158,7 @@ void RenderDevice::FillCircle(Vec2 centre, float radius, Color color) {
     ++stats_.circles;
     points_.clear();
     Tessellator::CirclePoints(points_, centre, radius, Tessellator::CircleSegments(radius));
+    if (FillSpans(points_, Color8::From(color))) return;
     mesh_.AddConvex(points_, Color8::From(color));
     Flush(0);
 }
@@ -82,7 +168,7 @@ void RenderDevice::OutlineCircle(Vec2 centre, float radius, float width, Color c
     points_.clear();
     Tessellator::CirclePoints(points_, centre, radius, Tessellator::CircleSegments(radius));
     mesh_.AddStroke(points_, true, width, Color8::From(color));
-    Flush(0);
+    if (!FillStrokeSpans()) Flush(0);
 }
 
 void RenderDevice::FillRoundedRect(Rect rect, float radius, Color color) {
@@ -90,6 +176,7 @@ void RenderDevice::FillRoundedRect(Rect rect, float radius, Color color) {
     points_.clear();
     Tessellator::RoundedRectPoints(points_, rect, radius,
                                    std::max(2, Tessellator::CircleSegments(radius) / 4));
+    if (FillSpans(points_, Color8::From(color))) return;
     mesh_.AddConvex(points_, Color8::From(color));
     Flush(0);
 }
@@ -100,7 +187,7 @@ void RenderDevice::OutlineRoundedRect(Rect rect, float radius, float width, Colo
     Tessellator::RoundedRectPoints(points_, rect, radius,
                                    std::max(2, Tessellator::CircleSegments(radius) / 4));
     mesh_.AddStroke(points_, true, width, Color8::From(color));
-    Flush(0);
+    if (!FillStrokeSpans()) Flush(0);
 }
 
 void RenderDevice::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
@@ -110,8 +197,21 @@ void RenderDevice::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
 
 void RenderDevice::DrawPolyline(std::span<const Vec2> points, float width, Color color) {
     ++stats_.lines;
+    if (points.size() == 2 && width > 0 && std::isfinite(width) && !(points[0] == points[1]) &&
+        (points[0].x == points[1].x || points[0].y == points[1].y)) {
+        // An upright or level segment without caps is a rectangle.
+        const float h = width * 0.5f;
+        const float x0 = std::min(points[0].x, points[1].x), x1 = std::max(points[0].x, points[1].x);
+        const float y0 = std::min(points[0].y, points[1].y), y1 = std::max(points[0].y, points[1].y);
+        if (y0 == y1) {
+            PlainRect({x0, y0 - h, x1 - x0, width}, color);
+        } else {
+            PlainRect({x0 - h, y0, width, y1 - y0}, color);
+        }
+        return;
+    }
     mesh_.AddStroke(points, false, width, Color8::From(color));
-    Flush(0);
+    if (!FillStrokeSpans()) Flush(0);
 }
 
 void RenderDevice::DrawTexture(TextureId texture, std::span<const Vec2, 4> corners, Color tint, Rect uv) {

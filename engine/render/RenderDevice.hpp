@@ -11,6 +11,7 @@
 
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderTypes.hpp"
+#include "engine/render/SpanFill.hpp"
 #include "engine/render/Tessellator.hpp"
 #include "engine/render/TextCache.hpp"
 
@@ -104,6 +105,11 @@ protected:
                                  TextureId texture) = 0;
     /// An axis-aligned solid rectangle; backends with a faster path than two triangles override it.
     virtual void SubmitRect(Rect rect, Color8 color);
+    /// Rectangles of one colour that do not overlap; by default one SubmitRect each.
+    virtual void SubmitRects(std::span<const Rect> rects, Color8 color);
+    /// True for a backend that fills rows of pixels much faster than it rasterises triangles: untextured
+    /// shapes then reach it as whole-pixel rectangles (SpanFill) instead of triangles.
+    virtual bool FillsBySpans() const { return false; }
     virtual void ClearSurface(Color8 color) = 0;
     /// Null: no clip.
     virtual void ApplyClip(const RectI* clip) = 0;
@@ -115,11 +121,20 @@ protected:
 
 private:
     void Flush(TextureId texture);
+    /// A rectangle that is part of another shape: drawn, but not counted as a shape of its own.
+    void PlainRect(Rect rect, Color color);
+    RectI SpanBounds() const;
+    /// The span path for a convex outline or for the stroke just added to the mesh; false: not this backend.
+    bool FillSpans(std::span<const Vec2> polygon, Color8 color);
+    bool FillStrokeSpans();
+    void SubmitSpans(Color8 color);
     const TextImage* TextFor(std::string_view text, const TextStyle& style, float& scale);
 
     RenderStats stats_;
     Tessellator mesh_;
     std::vector<Vec2> points_;
+    SpanFill spanFill_;
+    std::vector<Rect> spans_;
     std::vector<RectI> clips_;
     TextCache texts_;
 };

@@ -21,6 +21,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::vector<FontC
                                  TextCache::Limits textLimits)
     : RenderDevice(textLimits), renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     IMG_Init(IMG_INIT_PNG);
     // SDL2_ttf counts its initialisations, so other users of it are not disturbed by our TTF_Quit.
     ttfReady_ = TTF_Init() == 0;
@@ -106,19 +108,41 @@ Vec2 SdlRenderDevice::TextureSize(TextureId texture) const {
 void SdlRenderDevice::SubmitTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                                       TextureId texture) {
     sdlVertices_.resize(vertices.size());
+    bool opaque = true;
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         sdlVertices_[i] = SDL_Vertex{
             {v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+        opaque = opaque && v.color.a == 255;
     }
+    // Untextured geometry takes the draw blend mode. Blending an opaque colour changes no pixel, but the
+    // software renderer then draws each triangle into a scratch surface and blends that in: several times
+    // slower, and an allocation per triangle.
+    if (texture == 0) SetBlending(!opaque);
     SDL_RenderGeometry(renderer_, Find(texture), sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }
 
+void SdlRenderDevice::SetBlending(bool blend) {
+    if (blend == blending_) return;
+    blending_ = blend;
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
 void SdlRenderDevice::SubmitRect(Rect r, Color8 c) {
+    SetBlending(c.a != 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect rect{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void SdlRenderDevice::SubmitRects(std::span<const Rect> rects, Color8 c) {
+    SetBlending(c.a != 255);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    sdlRects_.resize(rects.size());
+    for (size_t i = 0; i < rects.size(); ++i)
+        sdlRects_[i] = SDL_FRect{rects[i].x, rects[i].y, rects[i].w, rects[i].h};
+    SDL_RenderFillRectsF(renderer_, sdlRects_.data(), static_cast<int>(sdlRects_.size()));
 }
 
 void SdlRenderDevice::ClearSurface(Color8 c) {

@@ -14,6 +14,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_FRect;
 struct _TTF_Font;
 
 namespace engine {
@@ -40,6 +41,8 @@ protected:
                          TextureId texture) override;
     // The software renderer fills rectangles much faster than it blends triangles of the same area.
     void SubmitRect(Rect rect, Color8 color) override;
+    void SubmitRects(std::span<const Rect> rects, Color8 color) override;
+    bool FillsBySpans() const override { return software_; }
     void ClearSurface(Color8 color) override;
     void ApplyClip(const RectI* clip) override;
     std::optional<TextImage> RasteriseText(const TextKey& key) override;
@@ -52,10 +55,13 @@ private:
     struct TextureDestroyer {
         void operator()(SDL_Texture* texture) const;
     };
+    /// The draw blend mode for untextured shapes and rectangles; only a change reaches SDL.
+    void SetBlending(bool blend);
     TextureId Adopt(SDL_Texture* texture);
     SDL_Texture* Find(TextureId texture) const;
 
     SDL_Renderer* renderer_;  // not owned: the window's
+    bool blending_ = true;
     bool ttfReady_ = false;
     std::unique_ptr<_TTF_Font, FontCloser> font_;
     FontCandidate fontFile_;
@@ -64,6 +70,8 @@ private:
     std::vector<int> freeSlots_;
     std::map<std::string, TextureId, std::less<>> byFile_;  // 0 remembers a file that failed
     std::vector<SDL_Vertex> sdlVertices_;
+    std::vector<SDL_FRect> sdlRects_;
+    bool software_ = false;    // SDL's software renderer: shapes go as rows of pixels
     std::string textScratch_;  // the NUL-terminated copy SDL2_ttf needs
 };
 
