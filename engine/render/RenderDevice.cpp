@@ -67,13 +67,20 @@ bool RenderDevice::FillSpans(std::span<const Vec2> polygon, Color8 color) {
     return true;
 }
 
-bool RenderDevice::FillStrokeSpans() {
+bool RenderDevice::FillStrokeSpans(bool closed) {
     if (!FillsBySpans()) return false;
-    // Each segment of a stroke is two triangles (a, a+1, b) and (b, a+1, b+1): the quad a, b, b+1, a+1.
+    // Each point of a stroke gives two vertices, one either side (2i and 2i + 1), and each segment two
+    // triangles (a, a+1, b) and (b, a+1, b+1): the quad a, b, b+1, a+1.
     const std::vector<Vertex>& v = mesh_.Vertices();
     const std::vector<int>& idx = mesh_.Indices();
     spans_.clear();
     const RectI bounds = SpanBounds();
+    if (closed && FillRingSpans(bounds)) {
+        const Color8 color = v.front().color;
+        mesh_.Clear();
+        SubmitSpans(color);
+        return true;
+    }
     for (size_t i = 0; i + 5 < idx.size(); i += 6) {
         const Vec2 quad[4] = {
             v[static_cast<size_t>(idx[i])].position, v[static_cast<size_t>(idx[i + 2])].position,
@@ -83,6 +90,26 @@ bool RenderDevice::FillStrokeSpans() {
     const Color8 color = v.empty() ? Color8{} : v.front().color;
     mesh_.Clear();
     SubmitSpans(color);
+    return true;
+}
+
+bool RenderDevice::FillRingSpans(const RectI& bounds) {
+    // The outline of a convex shape is the band between its two sides' rings when both are convex and turn
+    // the same way (a stroke too thick for its shape folds its inner ring over): one pass over the rows
+    // instead of one per segment.
+    const std::vector<Vertex>& v = mesh_.Vertices();
+    if (v.size() < 6 || v.size() % 2 != 0) return false;
+    ringA_.clear();
+    ringB_.clear();
+    for (size_t i = 0; i + 1 < v.size(); i += 2) {
+        ringA_.push_back(v[i].position);
+        ringB_.push_back(v[i + 1].position);
+    }
+    float areaA = 0, areaB = 0;
+    if (!SpanFill::IsConvex(ringA_, areaA) || !SpanFill::IsConvex(ringB_, areaB)) return false;
+    if ((areaA > 0) != (areaB > 0)) return false;
+    const bool aOutside = std::fabs(areaA) > std::fabs(areaB);
+    spanFill_.ConvexRing(aOutside ? ringA_ : ringB_, aOutside ? ringB_ : ringA_, bounds, spans_);
     return true;
 }
 
@@ -126,7 +153,7 @@ void RenderDevice::OutlinePolygon(std::span<const Vec2> points, float width, Col
     }
     ++stats_.outlines;
     mesh_.AddStroke(points, true, width, Color8::From(color));
-    if (!FillStrokeSpans()) Flush(0);
+    if (!FillStrokeSpans(true)) Flush(0);
 }
 
 void RenderDevice::FillRect(Rect r, Color color) {
@@ -168,7 +195,7 @@ void RenderDevice::OutlineCircle(Vec2 centre, float radius, float width, Color c
     points_.clear();
     Tessellator::CirclePoints(points_, centre, radius, Tessellator::CircleSegments(radius));
     mesh_.AddStroke(points_, true, width, Color8::From(color));
-    if (!FillStrokeSpans()) Flush(0);
+    if (!FillStrokeSpans(true)) Flush(0);
 }
 
 void RenderDevice::FillRoundedRect(Rect rect, float radius, Color color) {
@@ -187,7 +214,7 @@ void RenderDevice::OutlineRoundedRect(Rect rect, float radius, float width, Colo
     Tessellator::RoundedRectPoints(points_, rect, radius,
                                    std::max(2, Tessellator::CircleSegments(radius) / 4));
     mesh_.AddStroke(points_, true, width, Color8::From(color));
-    if (!FillStrokeSpans()) Flush(0);
+    if (!FillStrokeSpans(true)) Flush(0);
 }
 
 void RenderDevice::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
@@ -211,7 +238,7 @@ void RenderDevice::DrawPolyline(std::span<const Vec2> points, float width, Color
         return;
     }
     mesh_.AddStroke(points, false, width, Color8::From(color));
-    if (!FillStrokeSpans()) Flush(0);
+    if (!FillStrokeSpans(false)) Flush(0);
 }
 
 void RenderDevice::DrawTexture(TextureId texture, std::span<const Vec2, 4> corners, Color tint, Rect uv) {

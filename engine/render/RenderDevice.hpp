@@ -126,7 +126,8 @@ private:
     RectI SpanBounds() const;
     /// The span path for a convex outline or for the stroke just added to the mesh; false: not this backend.
     bool FillSpans(std::span<const Vec2> polygon, Color8 color);
-    bool FillStrokeSpans();
+    bool FillStrokeSpans(bool closed);
+    bool FillRingSpans(const RectI& bounds);
     void SubmitSpans(Color8 color);
     const TextImage* TextFor(std::string_view text, const TextStyle& style, float& scale);
 
@@ -135,6 +136,7 @@ private:
     std::vector<Vec2> points_;
     SpanFill spanFill_;
     std::vector<Rect> spans_;
+    std::vector<Vec2> ringA_, ringB_;
     std::vector<RectI> clips_;
     TextCache texts_;
 };

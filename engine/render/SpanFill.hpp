@@ -19,9 +19,22 @@ class SpanFill {
 public:
     /// Appends the rectangles of `polygon` within `bounds` to `out`. Non-finite points draw nothing.
     void Convex(std::span<const Vec2> polygon, const RectI& bounds, std::vector<Rect>& out);
+    /// Appends the rectangles of the band between two convex polygons, `inner` inside `outer` (a thick
+    /// outline): per row the parts of the outer span left and right of the inner one.
+    void ConvexRing(std::span<const Vec2> outer, std::span<const Vec2> inner, const RectI& bounds,
+                    std::vector<Rect>& out);
+
+    /// Whether the polygon is convex (collinear points allowed); when it is, `twiceArea` is twice its signed
+    /// area.
+    static bool IsConvex(std::span<const Vec2> polygon, float& twiceArea);
 
 private:
-    std::vector<float> left_, right_;
+    /// Each row's extent of `polygon` from row `first` on (rows without it stay empty: left > right).
+    /// False when the polygon has a non-finite point.
+    bool Rows(std::span<const Vec2> polygon, int first, int end, float limitTop, float limitBottom,
+              std::vector<float>& left, std::vector<float>& right);
+
+    std::vector<float> left_, right_, innerLeft_, innerRight_;
 };
 
 }  // namespace engine

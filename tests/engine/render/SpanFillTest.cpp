@@ -76,6 +76,37 @@ TEST(SpanFillTest, ShapesSharingAnEdgeCoverEveryPixelOnce) {
     EXPECT_NEAR(inFan, 3.5 * 81 * std::sin(2 * std::numbers::pi / 7), 12) << "about the heptagon's area";
 }
 
+TEST(SpanFillTest, ARingIsTheOuterShapeLessTheInnerOneAndConvexityIsToldApart) {
+    SpanFill fill;
+    const std::vector<Vec2> outer{{10.3f, 4.2f}, {50.6f, 9.1f}, {44.2f, 55.7f}, {6.1f, 40.4f}};
+    const std::vector<Vec2> inner{{14.1f, 9.3f}, {45.2f, 13.3f}, {40.4f, 50.2f}, {11.3f, 37.1f}};
+    std::vector<Rect> ring, whole, hole;
+    fill.ConvexRing(outer, inner, SCREEN, ring);
+    fill.Convex(outer, SCREEN, whole);
+    fill.Convex(inner, SCREEN, hole);
+    const std::vector<int> r = Coverage(ring), w = Coverage(whole), h = Coverage(hole);
+    for (size_t i = 0; i < r.size(); ++i) ASSERT_EQ(r[i], w[i] - h[i]) << "pixel " << i;
+
+    const struct {
+        std::vector<Vec2> polygon;
+        bool convex;
+        float twiceArea;
+    } cases[] = {
+        {{{0, 0}, {4, 0}, {4, 2}, {0, 2}}, true, 16},
+        {{{0, 0}, {0, 2}, {4, 2}, {4, 0}}, true, -16},         // the other way round
+        {{{0, 0}, {2, 0}, {4, 0}, {4, 2}, {0, 2}}, true, 16},  // a point on a side
+        {{{0, 0}, {4, 0}, {2, 1}, {4, 2}, {0, 2}}, false, 0},  // a notch
+        {{{0, 0}, {4, 0}, {8, 0}}, false, 0},                  // all on one line
+    };
+    for (const auto& c : cases) {
+        float area = -1;
+        EXPECT_EQ(SpanFill::IsConvex(c.polygon, area), c.convex) << c.polygon.size();
+        if (c.convex) {
+            EXPECT_FLOAT_EQ(area, c.twiceArea) << c.polygon.size();
+        }
+    }
+}
+
 TEST(SpanFillTest, FarOffOrBrokenShapesDrawNothingAndClipToTheBounds) {
     SpanFill fill;
     std::vector<Rect> out;
