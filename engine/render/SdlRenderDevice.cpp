@@ -1,5 +1,7 @@
 #include "engine/render/SdlRenderDevice.hpp"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -129,16 +131,32 @@ void SdlRenderDevice::SetBlending(bool blend) {
     SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
+namespace {
+
+// SDL turns rectangles into whole pixels by a plain conversion: a rectangle of a strongly zoomed or broken
+// shape is cut to the surface first, so it arrives finite and within pixel range. False: nothing is left.
+bool OnSurface(Rect r, Vec2 surface, SDL_FRect& out) {
+    const float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
+    const float x1 = std::min(r.x + r.w, surface.x), y1 = std::min(r.y + r.h, surface.y);
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    out = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+}  // namespace
+
 void SdlRenderDevice::SubmitRect(Rect r, Color8 c) {
+    SDL_FRect rect;
+    if (!OnSurface(r, OutputSize(), rect)) return;
     SetBlending(c.a != 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect rect{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void SdlRenderDevice::SubmitRects(std::span<const Rect> rects, Color8 c) {
     SetBlending(c.a != 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // Spans are whole pixels within the bounds already.
     sdlRects_.resize(rects.size());
     for (size_t i = 0; i < rects.size(); ++i)
         sdlRects_[i] = SDL_FRect{rects[i].x, rects[i].y, rects[i].w, rects[i].h};
