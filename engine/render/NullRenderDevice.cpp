@@ -59,9 +59,10 @@ void NullRenderDevice::SubmitTriangles(std::span<const Vertex> vertices, std::sp
     submissions_.push_back(s);
 }
 
-void NullRenderDevice::ClearSurface(Color8) {
+void NullRenderDevice::ClearSurface(Color8 color) {
     // What was drawn before a clear is gone from the surface, so it leaves the record too.
     submissions_.clear();
+    lastClear_ = color;
 }
 
 bool NullRenderDevice::ReadPixels(Image&, std::string* error) {

@@ -39,6 +39,8 @@ public:
     void SetHasFont(bool has) { hasFont_ = has; }
 
     const std::vector<NullSubmission>& Submissions() const { return submissions_; }
+    /// The colour of the last clear.
+    Color8 LastClear() const { return lastClear_; }
     int LiveTextures() const { return static_cast<int>(live_.size()); }
 
 protected:
@@ -58,6 +60,7 @@ private:
     std::map<std::string, TextureId, std::less<>> loaded_;
     std::map<TextureId, Vec2> live_;
     std::vector<NullSubmission> submissions_;
+    Color8 lastClear_;
 };
 
 }  // namespace engine

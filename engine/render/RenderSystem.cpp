@@ -68,11 +68,11 @@ void RenderSystem::Gather() {
     });
 }
 
-void RenderSystem::DrawCamera(const Camera& camera) {
+void RenderSystem::DrawCamera(const Camera& camera, bool cleared) {
     if (!inFrame_) return;
     const Rect pixels = camera.PixelRect();
     device_->PushClip(RectI::Enclosing(pixels));
-    if (camera.clearBackground) device_->FillRect(pixels, camera.backgroundColor);
+    if (camera.clearBackground && !cleared) device_->FillRect(pixels, camera.backgroundColor);
     RenderContext context(*device_, camera, *textures_, scratch_);
     for (const Entry& e : renderers_)
         if (camera.SeesLayer(e.objectLayer)) e.renderer->Draw(context);
@@ -80,13 +80,24 @@ void RenderSystem::DrawCamera(const Camera& camera) {
 }
 
 void RenderSystem::DrawAll() {
-    device_->BeginFrame(clearColor);
     const Vec2 screen = device_->OutputSize();
     Gather();
-    inFrame_ = true;
     for (Camera* camera : cameras_) camera->SetScreenSize(screen);
+    // When the first camera paints an opaque background over the whole surface, the frame's clear is that
+    // background: one full-surface fill instead of two.
+    const Camera* covering = nullptr;
+    for (const Camera* camera : cameras_) {
+        if (camera->manualRender) continue;
+        const Rect pixels = camera->PixelRect();
+        if (camera->clearBackground && camera->backgroundColor.a >= 1 && pixels.x <= 0 && pixels.y <= 0 &&
+            pixels.x + pixels.w >= screen.x && pixels.y + pixels.h >= screen.y)
+            covering = camera;
+        break;
+    }
+    device_->BeginFrame(covering ? covering->backgroundColor : clearColor);
+    inFrame_ = true;
     for (Camera* camera : cameras_)
-        if (!camera->manualRender) DrawCamera(*camera);
+        if (!camera->manualRender) DrawCamera(*camera, camera == covering);
     walkingOverlays_ = true;
     for (const OverlayEntry& o : overlays_)
         if (!o.removed) o.draw(*device_);

@@ -64,8 +64,9 @@ public:
     int AddOverlay(Overlay draw, int order = 0);
     void RemoveOverlay(int id);
     /// Draws one camera's view now: for overlays that place a camera inside the UI (`Camera::manualRender`).
-    /// Only during a frame, with the renderers gathered for it.
-    void DrawCamera(const Camera& camera);
+    /// Only during a frame, with the renderers gathered for it. `cleared`: the frame's clear already painted
+    /// the camera's background.
+    void DrawCamera(const Camera& camera, bool cleared = false);
 
     /// Off, frames are drawn only for screenshots: a headless run pays nothing for pixels nobody sees.
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }

@@ -102,6 +102,25 @@ TEST_F(RenderSystemTest, CamerasDrawByDepthAndSeeOnlyTheirLayers) {
     EXPECT_EQ(second.ScreenSize(), (Vec2{720, 1280})) << "every camera learns the screen size";
 }
 
+TEST_F(RenderSystemTest, ACameraPaintingTheWholeScreenIsTheFramesClear) {
+    camera->clearBackground = true;
+    camera->backgroundColor = {0, 0, 1, 1};
+    Tick();
+    EXPECT_EQ(null->LastClear(), (Color8{0, 0, 255, 255}));
+    EXPECT_TRUE(null->Submissions().empty()) << "no second fill of the whole screen";
+
+    camera->viewport = {0, 0, 1, 0.5f};  // half the screen: the rest keeps the frame's own clear
+    Tick();
+    EXPECT_EQ(null->LastClear(), (Color8{0, 0, 0, 255}));
+    ASSERT_EQ(null->Submissions().size(), 1u);
+    EXPECT_EQ(null->Submissions()[0].firstColor, (Color8{0, 0, 255, 255}));
+
+    camera->viewport = {0, 0, 1, 1};
+    camera->backgroundColor = {0, 0, 1, 0.5f};  // see-through: drawn over the clear
+    Tick();
+    EXPECT_EQ(null->Submissions().size(), 1u);
+}
+
 TEST_F(RenderSystemTest, OverlaysDrawAfterTheWorldInOrder) {
     Square(1);
     std::vector<int> calls;
