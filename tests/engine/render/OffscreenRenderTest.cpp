@@ -22,27 +22,17 @@
 #include "engine/render/Window.hpp"
 #include "tests/engine/EngineFixture.hpp"
 #include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/engine/render/PngPixels.hpp"
 
 using namespace engine;
 
 namespace {
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-/// A PNG read back through SDL2_image, converted to RGBA bytes.
-SurfacePtr LoadRgba(const std::filesystem::path& file) {
-    SurfacePtr loaded(IMG_Load(file.c_str()));
-    if (!loaded) return nullptr;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
+using enginetest::LoadRgba;
+using enginetest::SurfacePtr;
 
 Color8 At(const SDL_Surface& s, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(s.pixels) + static_cast<ptrdiff_t>(y) * s.pitch;
-    const Uint8* p = row + static_cast<ptrdiff_t>(x) * 4;
-    return {p[0], p[1], p[2], p[3]};
+    return enginetest::PixelAt(s, x, y);
 }
 
 bool Near(Color8 a, Color8 b, int tolerance = 3) {

@@ -19,23 +19,21 @@
 #include "game/GameSetup.hpp"
 #include "game/GameState.hpp"
 #include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/engine/render/PngPixels.hpp"
 #include "tests/game/BootFixture.hpp"
 
 namespace game {
 namespace {
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using enginetest::SurfacePtr;
 
 struct Rgb {
     int r, g, b;
 };
 
 Rgb At(const SDL_Surface& s, int x, int y) {
-    const auto* p = static_cast<const Uint8*>(s.pixels) + static_cast<ptrdiff_t>(y) * s.pitch + x * 4;
-    return {p[0], p[1], p[2]};
+    const engine::Color8 c = enginetest::PixelAt(s, x, y);
+    return {c.r, c.g, c.b};
 }
 
 bool Near(Rgb a, Rgb b, int tolerance = 12) {
@@ -75,9 +73,7 @@ protected:
         if (const char* keep = std::getenv("ZAVROK_SHOTS"))
             std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
                                        std::filesystem::copy_options::overwrite_existing);
-        SurfacePtr loaded(IMG_Load(file.c_str()));
-        if (!loaded) return nullptr;
-        return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        return enginetest::LoadRgba(file);
     }
 
     engine::AudioSystem audio;
