@@ -45,18 +45,6 @@ void EnemyPuppet::AddSkin(std::string_view skinAdd) {
     s.SetSlotsToSetupPose();
 }
 
-float EnemyPuppet::SetAnim(int trackIndex, std::string_view animationName, bool loop, Callback callBack,
-                           EventCallback eventCallback, float timeScale, float mixDuration) {
-    const engine::Ref<EnemyPuppet> self(this);
-    EventCallback sounding = [self,
-                              eventCallback = std::move(eventCallback)](const engine::SkeletonEvent& evt) {
-        if (EnemyPuppet* puppet = self.Get()) puppet->HalderEventAttack(evt);
-        if (eventCallback) eventCallback(evt);
-    };
-    return PuppetBase::SetAnim(trackIndex, animationName, loop, std::move(callBack), std::move(sounding),
-                               timeScale, mixDuration);
-}
-
 void EnemyPuppet::HalderEventAttack(const engine::SkeletonEvent& evt) {
     const SoundAnimSp* table = soundAnimSp.Get();
     if (!table) return;

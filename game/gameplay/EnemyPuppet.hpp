@@ -17,10 +17,6 @@ class SoundAnimSp;
 /// with the enemies' usual sounds is added).
 class EnemyPuppet : public PuppetBase {
 public:
-    /// Plays the event's sound first, then hands the event to `eventCallback`.
-    float SetAnim(int trackIndex, std::string_view animationName, bool loop, Callback callBack = {},
-                  EventCallback eventCallback = {}, float timeScale = 1, float mixDuration = 0) override;
-
     /// Adds the data's skin `skinAdd` to the skin in use, sets it again and resets the slots to the setup
     /// pose. An unknown name is logged and changes nothing.
     void AddSkin(std::string_view skinAdd);
@@ -37,6 +33,8 @@ public:
     engine::Ref<SoundAnimSp> soundAnimSp;
 
 protected:
+    /// Plays the event's sound (HalderEventAttack).
+    void OnAnimationEvent(const engine::SkeletonEvent& evt) override { HalderEventAttack(evt); }
     void Awake() override;
     void Start() override;
 };

@@ -83,18 +83,6 @@ void HeroPuppet::Start() {
     if (engine::SkeletonAnimation* s = Anim()) s->SetAlpha(1);
 }
 
-float HeroPuppet::SetAnim(int trackIndex, std::string_view animationName, bool loop, Callback callBack,
-                          EventCallback eventCallback, float timeScale, float mixDuration) {
-    const engine::Ref<HeroPuppet> self(this);
-    EventCallback sounding = [self,
-                              eventCallback = std::move(eventCallback)](const engine::SkeletonEvent& evt) {
-        if (HeroPuppet* puppet = self.Get()) puppet->HalderEventAttack(evt);
-        if (eventCallback) eventCallback(evt);
-    };
-    return PuppetBase::SetAnim(trackIndex, animationName, loop, std::move(callBack), std::move(sounding),
-                               timeScale, mixDuration);
-}
-
 std::string HeroPuppet::AnimIdle() const {
     const HeroMain* hero = heroMain.Get();
     const CharID weapon = hero ? hero->WeaponID() : CharID::NONE;

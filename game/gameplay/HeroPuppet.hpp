@@ -31,9 +31,6 @@ class HeroPuppet : public PuppetBase {
 public:
     HeroPuppet();
 
-    /// Plays the event's sound first (HalderEventAttack), then hands the event to `eventCallback`.
-    float SetAnim(int trackIndex, std::string_view animationName, bool loop, Callback callBack = {},
-                  EventCallback eventCallback = {}, float timeScale = 1, float mixDuration = 0) override;
     /// The idle to play now: a random one of the held weapon's template (`NameIdle`) when the hero holds a
     /// weapon other than WEAPON00_0, else a random entry of `idleAnimNames`. Only chooses.
     std::string AnimIdle() const;
@@ -109,6 +106,8 @@ public:
     static constexpr engine::Vec3 BLINK_POSITION{0, 0.4f, 0};
 
 protected:
+    /// Plays the event's sound (HalderEventAttack).
+    void OnAnimationEvent(const engine::SkeletonEvent& evt) override { HalderEventAttack(evt); }
     void Awake() override;
     void Start() override;
 

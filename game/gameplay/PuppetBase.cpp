@@ -45,9 +45,12 @@ float PuppetBase::SetAnim(int trackIndex, std::string_view animationName, bool l
     trackEntry = entry.Handle();
     // The listeners belong to the entry: once it is replaced they are dropped with it.
     if (callBack) entry.Complete().Add([callBack = std::move(callBack)](engine::TrackEntry&) { callBack(); });
-    if (eventCallback)
-        entry.Event().Add([eventCallback = std::move(eventCallback)](
-                              engine::TrackEntry&, const engine::SkeletonEvent& evt) { eventCallback(evt); });
+    const engine::Ref<PuppetBase> self(this);
+    entry.Event().Add([self, eventCallback = std::move(eventCallback)](engine::TrackEntry&,
+                                                                       const engine::SkeletonEvent& evt) {
+        if (PuppetBase* puppet = self.Get()) puppet->OnAnimationEvent(evt);
+        if (eventCallback) eventCallback(evt);
+    });
     return entry.Duration();
 }
 

@@ -65,6 +65,9 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+    /// Every event of an animation started by SetAnim, before the caller's `eventCallback`: a puppet that
+    /// sounds its events plays them here.
+    virtual void OnAnimationEvent(const engine::SkeletonEvent& /*evt*/) {}
     /// The random pick every idle and pose list uses; an empty list gives an empty name.
     static const std::string& PickRandom(const std::vector<std::string>& names);
     /// Gives `skeleton` a new skin `skinName` made of the data's skins `names` (unknown ones logged and
