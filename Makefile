@@ -9,7 +9,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: deps configure build play test bench format clean
+.PHONY: deps configure build play test bench format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -32,6 +32,10 @@ bench: configure
 
 format:
 	@git ls-files '*.hpp' '*.cpp' | xargs clang-format -i
+
+# Fails, naming the files, when a source is not formatted with the project's .clang-format.
+format-check:
+	@git ls-files '*.hpp' '*.cpp' | xargs clang-format --dry-run --Werror
 
 clean:
 	@rm -rf build build-asan

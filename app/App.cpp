@@ -22,8 +22,8 @@ namespace app {
 
 namespace {
 
-/// The backend the options ask for: a window, or headless an offscreen surface that draws only for screenshots.
-/// A window that cannot be opened falls back to headless, with one line saying why.
+/// The backend the options ask for: a window, or headless an offscreen surface that draws only for
+/// screenshots. A window that cannot be opened falls back to headless, with one line saying why.
 BackendFactory ChooseBackend(const Options& options, std::ostream& err) {
     return [&options, &err](engine::Engine& engine) -> std::unique_ptr<Backend> {
         engine::RenderOptions render;
@@ -105,7 +105,8 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
     if (!options.screenshot.empty()) {
         std::string error;
         if (!runner.GetBackend().SaveScreenshot(options.screenshot, &error)) {
-            err << "zavrok: cannot write the screenshot \"" << options.screenshot.string() << "\": " << error << '\n';
+            err << "zavrok: cannot write the screenshot \"" << options.screenshot.string() << "\": " << error
+                << '\n';
             if (status == 0) status = 1;
         }
     }

@@ -37,7 +37,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+std::unique_ptr<Backend> MakeHeadlessBackend() {
+    return std::make_unique<HeadlessBackend>();
+}
 
 std::unique_ptr<Backend> MakeRenderBackend(engine::Engine&, const engine::RenderOptions& options,
                                            bool drawEveryFrame, std::string* error) {

@@ -71,7 +71,8 @@ CommandError RunClock(ScriptContext& ctx, const Arguments& args) {
 }
 
 bool IsKeyName(const std::string& name) {
-    static constexpr std::string_view NAMES[] = {"Left", "Right", "Up", "Down", "Space", "Return", "Escape", "F11"};
+    static constexpr std::string_view NAMES[] = {"Left",  "Right",  "Up",     "Down",
+                                                 "Space", "Return", "Escape", "F11"};
     for (std::string_view n : NAMES)
         if (name == n) return true;
     return name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z';
@@ -170,17 +171,18 @@ void RegisterBuiltinCommands(CommandTable& table) {
         return std::nullopt;
     });
 
-    table.Add("click", {{"NAME", ArgKind::Word}}, [](ScriptContext& ctx, const Arguments& args) -> CommandError {
-        engine::Button* button = ctx.GetRunner().GetUI().FindButton(args.Word(0));
-        engine::Vec2 centre;
-        if (!button || !engine::ScreenCenterOf(button->gameObject(), centre))
-            return "no visible button named \"" + args.Word(0) + "\"";
-        Queue(ctx, PointerPhase::Down, centre);
-        if (!ctx.GetRunner().Step()) return std::nullopt;
-        Queue(ctx, PointerPhase::Up, centre);
-        ctx.GetRunner().Step();
-        return std::nullopt;
-    });
+    table.Add("click", {{"NAME", ArgKind::Word}},
+              [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+                  engine::Button* button = ctx.GetRunner().GetUI().FindButton(args.Word(0));
+                  engine::Vec2 centre;
+                  if (!button || !engine::ScreenCenterOf(button->gameObject(), centre))
+                      return "no visible button named \"" + args.Word(0) + "\"";
+                  Queue(ctx, PointerPhase::Down, centre);
+                  if (!ctx.GetRunner().Step()) return std::nullopt;
+                  Queue(ctx, PointerPhase::Up, centre);
+                  ctx.GetRunner().Step();
+                  return std::nullopt;
+              });
 
     table.Add("screenshot", {{"PATH", ArgKind::Word}},
               [](ScriptContext& ctx, const Arguments& args) -> CommandError {
@@ -190,17 +192,19 @@ void RegisterBuiltinCommands(CommandTable& table) {
                   return std::nullopt;
               });
 
-    table.Add("key", {{"NAME", ArgKind::Word}}, [](ScriptContext& ctx, const Arguments& args) -> CommandError {
-        const std::string& name = args.Word(0);
-        if (!IsKeyName(name))
-            return "unknown key \"" + name + "\" (Left, Right, Up, Down, Space, Return, Escape, F11 or a letter)";
-        engine::Input& input = ctx.GetRunner().GetEngine().GetInput();
-        input.Queue(engine::KeyEvent{name, true});
-        if (!ctx.GetRunner().Step()) return std::nullopt;
-        input.Queue(engine::KeyEvent{name, false});
-        ctx.GetRunner().Step();
-        return std::nullopt;
-    });
+    table.Add("key", {{"NAME", ArgKind::Word}},
+              [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+                  const std::string& name = args.Word(0);
+                  if (!IsKeyName(name))
+                      return "unknown key \"" + name +
+                             "\" (Left, Right, Up, Down, Space, Return, Escape, F11 or a letter)";
+                  engine::Input& input = ctx.GetRunner().GetEngine().GetInput();
+                  input.Queue(engine::KeyEvent{name, true});
+                  if (!ctx.GetRunner().Step()) return std::nullopt;
+                  input.Queue(engine::KeyEvent{name, false});
+                  ctx.GetRunner().Step();
+                  return std::nullopt;
+              });
 
     table.Add("quit", {}, [](ScriptContext& ctx, const Arguments&) -> CommandError {
         ctx.Stop();

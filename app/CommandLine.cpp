@@ -113,7 +113,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     cli.add_option("--screenshot", screenshot, "With --headless: write the last frame to FILE as PNG")
         ->type_name("FILE");
     cli.add_flag("--mute", options.mute, "No sound");
-    cli.add_option("--start-scene", options.startScene, "Boot, then open this scene at once (Home, Game, ...)")
+    cli.add_option("--start-scene", options.startScene,
+                   "Boot, then open this scene at once (Home, Game, ...)")
         ->type_name("NAME");
     std::string configDir;
     cli.add_option("--config", configDir, "Folder of deployment settings (default: config beside the game)")

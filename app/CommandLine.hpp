@@ -20,10 +20,10 @@ struct Options {
     int windowWidth = 720;
     int windowHeight = 1280;
     bool fullscreen = false;
-    std::filesystem::path screenshot;   // headless: the last frame goes here as PNG
-    bool mute = false;                  // no sound device; headless runs are always silent
-    std::string startScene;             // testers: boot, then go straight to this scene
-    std::filesystem::path configDir;    // deployment values (empty: config beside the binary)
+    std::filesystem::path screenshot;  // headless: the last frame goes here as PNG
+    bool mute = false;                 // no sound device; headless runs are always silent
+    std::string startScene;            // testers: boot, then go straight to this scene
+    std::filesystem::path configDir;   // deployment values (empty: config beside the binary)
 };
 
 /// The outcome of reading the command line: options to run with, or an exit status (help, version, error).

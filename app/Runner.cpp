@@ -11,19 +11,19 @@
 #include "app/Version.hpp"
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/ui/UISystem.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/object/SceneManager.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/ui/UISystem.hpp"
 #include "game/GameSetup.hpp"
 #include "game/GameState.hpp"
+#include "game/data/PlayerDataJson.hpp"
 #include "game/services/PlayerLink.hpp"
 #include "game/services/RegisterServices.hpp"
 #include "game/services/Services.hpp"
 #include "sdk/ads/HouseAds.hpp"
 #include "sdk/ads/UIAdPresenter.hpp"
 #include "sdk/config/ServiceConfig.hpp"
-#include "game/data/PlayerDataJson.hpp"
 
 namespace app {
 
@@ -42,9 +42,9 @@ Runner::Runner(const RunnerConfig& config, const BackendFactory& backend) : real
     if (backend) backend_ = backend(*engine_);
     if (!backend_) backend_ = MakeHeadlessBackend();
     ui_ = std::make_unique<engine::UISystem>(*engine_, backend_->Render());
-    services_ = game::Services::CreateDesktop(sdk::ServiceConfig::Load(), engine_->GetPlatform(),
-                                              std::make_unique<sdk::UIAdPresenter>(),
-                                              config.unattended ? sdk::AdViewer::WatchToEnd : sdk::AdViewer::Person);
+    services_ = game::Services::CreateDesktop(
+        sdk::ServiceConfig::Load(), engine_->GetPlatform(), std::make_unique<sdk::UIAdPresenter>(),
+        config.unattended ? sdk::AdViewer::WatchToEnd : sdk::AdViewer::Person);
     services_->appVersion = Version();
     game::LinkPlayerRecord(*services_);
     game::RegisterServices(*engine_, *services_);

@@ -61,7 +61,8 @@ void BM_PlayFrame(benchmark::State& state) {
     const std::size_t allocationsBefore = bench::allocations.load(std::memory_order_relaxed);
     for (auto _ : state) runner.Step();
     state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(bench::allocations.load(std::memory_order_relaxed) - allocationsBefore), benchmark::Counter::kAvgIterations);
+        static_cast<double>(bench::allocations.load(std::memory_order_relaxed) - allocationsBefore),
+        benchmark::Counter::kAvgIterations);
     runner.Quit();
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);

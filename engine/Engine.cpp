@@ -28,7 +28,9 @@ Engine& Engine::Current() {
     return *e;
 }
 
-bool Engine::HasCurrent() { return CurrentSlot() != nullptr; }
+bool Engine::HasCurrent() {
+    return CurrentSlot() != nullptr;
+}
 
 Engine::Engine(const EngineConfig& config) {
     previous_ = CurrentSlot();
@@ -132,12 +134,22 @@ void Engine::ProcessDestroys() {
     destroyQueue_.clear();
 }
 
-void Engine::RegisterEnabled(Component& c) { enabled_.Add(&c); }
-void Engine::UnregisterEnabled(Component& c) { enabled_.Remove(&c); }
-void Engine::AddPendingStart(Component& c) { pendingStart_.Add(&c); }
-void Engine::RemovePendingStart(Component& c) { pendingStart_.Remove(&c); }
+void Engine::RegisterEnabled(Component& c) {
+    enabled_.Add(&c);
+}
+void Engine::UnregisterEnabled(Component& c) {
+    enabled_.Remove(&c);
+}
+void Engine::AddPendingStart(Component& c) {
+    pendingStart_.Add(&c);
+}
+void Engine::RemovePendingStart(Component& c) {
+    pendingStart_.Remove(&c);
+}
 
-void Engine::BeginConstruction() { ++constructionDepth_; }
+void Engine::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void Engine::EndConstruction() {
     if (--constructionDepth_ > 0) return;
@@ -153,7 +165,9 @@ void Engine::EndConstruction() {
         }
 }
 
-void Engine::NoteConstructed(GameObject& go) { constructed_.emplace_back(&go); }
+void Engine::NoteConstructed(GameObject& go) {
+    constructed_.emplace_back(&go);
+}
 
 // ---- component list ----
 

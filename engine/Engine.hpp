@@ -77,7 +77,8 @@ public:
     void UnregisterEnabled(Component& c);
     void AddPendingStart(Component& c);
     void RemovePendingStart(Component& c);
-    /// While a construction scope is open, new objects wait with Awake until it closes (authored values first).
+    /// While a construction scope is open, new objects wait with Awake until it closes (authored values
+    /// first).
     void BeginConstruction();
     void EndConstruction();
     bool Constructing() const { return constructionDepth_ > 0; }

@@ -148,7 +148,8 @@ void RegisterGame(engine::Engine& engine) {
     engine::RegisterUIComponents(resources);
     RegisterFrameReaders(resources);
     RegisterCoreComponents(resources);
-    // Characters are skeletons: the runtime's component types and the game's puppets share one library of them.
+    // Characters are skeletons: the runtime's component types and the game's puppets share one library of
+    // them.
     RegisterPuppetComponents(resources, engine::RegisterSkeletonComponents(resources));
     RegisterGameplayComponents(resources);
     RegisterScenes(engine.Scenes());

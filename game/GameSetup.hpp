@@ -1,5 +1,6 @@
 #pragma once
-// The game's entry into the engine: component types, templates and scenes it registers before the first frame.
+// The game's entry into the engine: component types, templates and scenes it registers before the first
+// frame.
 
 #include <string>
 
@@ -19,7 +20,8 @@ void RegisterGame(engine::Engine& engine);
 /// False when the scene is unknown.
 bool OpenScene(const std::string& scene);
 
-/// The boot object's progress as its state name ("None", "Loaded", "Started", "Quiting"), or "None" without one.
+/// The boot object's progress as its state name ("None", "Loaded", "Started", "Quiting"), or "None" without
+/// one.
 const char* BootStateName();
 
 }  // namespace game

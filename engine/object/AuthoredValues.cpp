@@ -24,9 +24,15 @@ AuthoredValues AuthoredValues::Parse(std::string_view text, std::string* error) 
     }
 }
 
-bool AuthoredValues::IsNull() const { return !node_ || node_->is_null(); }
-bool AuthoredValues::IsObject() const { return node_ && node_->is_object(); }
-bool AuthoredValues::IsArray() const { return node_ && node_->is_array(); }
+bool AuthoredValues::IsNull() const {
+    return !node_ || node_->is_null();
+}
+bool AuthoredValues::IsObject() const {
+    return node_ && node_->is_object();
+}
+bool AuthoredValues::IsArray() const {
+    return node_ && node_->is_array();
+}
 
 const nlohmann::ordered_json* AuthoredValues::Find(std::string_view key) const {
     if (!node_ || !node_->is_object()) return nullptr;
@@ -34,7 +40,9 @@ const nlohmann::ordered_json* AuthoredValues::Find(std::string_view key) const {
     return it == node_->end() ? nullptr : &*it;
 }
 
-bool AuthoredValues::Has(std::string_view key) const { return Find(key) != nullptr; }
+bool AuthoredValues::Has(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 std::vector<std::string> AuthoredValues::Keys() const {
     std::vector<std::string> keys;
@@ -43,9 +51,15 @@ std::vector<std::string> AuthoredValues::Keys() const {
     return keys;
 }
 
-int AuthoredValues::Int(std::string_view key, int def) const { return (*this)[key].AsInt(def); }
-float AuthoredValues::Float(std::string_view key, float def) const { return (*this)[key].AsFloat(def); }
-bool AuthoredValues::Bool(std::string_view key, bool def) const { return (*this)[key].AsBool(def); }
+int AuthoredValues::Int(std::string_view key, int def) const {
+    return (*this)[key].AsInt(def);
+}
+float AuthoredValues::Float(std::string_view key, float def) const {
+    return (*this)[key].AsFloat(def);
+}
+bool AuthoredValues::Bool(std::string_view key, bool def) const {
+    return (*this)[key].AsBool(def);
+}
 std::string AuthoredValues::String(std::string_view key, std::string_view def) const {
     return (*this)[key].AsString(def);
 }
@@ -90,13 +104,17 @@ AuthoredValues AuthoredValues::operator[](std::string_view key) const {
     return child ? AuthoredValues(root_, child) : AuthoredValues();
 }
 
-size_t AuthoredValues::Size() const { return node_ && node_->is_array() ? node_->size() : 0; }
+size_t AuthoredValues::Size() const {
+    return node_ && node_->is_array() ? node_->size() : 0;
+}
 
 AuthoredValues AuthoredValues::At(size_t index) const {
     if (!node_ || !node_->is_array() || index >= node_->size()) return {};
     return AuthoredValues(root_, &(*node_)[index]);
 }
 
-const nlohmann::ordered_json& AuthoredValues::Json() const { return node_ ? *node_ : NullNode(); }
+const nlohmann::ordered_json& AuthoredValues::Json() const {
+    return node_ ? *node_ : NullNode();
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -22,7 +24,8 @@ void Component::Refresh() {
     if (active && !awoken_) {
         awoken_ = true;
         Awake();
-        if (!owner_->ActiveInHierarchy()) return;  // Awake deactivated the object: that call already disabled us
+        if (!owner_->ActiveInHierarchy())
+            return;  // Awake deactivated the object: that call already disabled us
     }
     const bool shouldEnable = owner_->ActiveInHierarchy() && enabled_ && awoken_ && !engine.Constructing();
     if (shouldEnable && !enableNotified_) {
@@ -70,8 +73,12 @@ CoroutineHandle Component::StartCoroutine(Routine routine) {
     return Engine::Current().Coroutines().Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(CoroutineHandle handle) { Engine::Current().Coroutines().Stop(handle); }
+void Component::StopCoroutine(CoroutineHandle handle) {
+    Engine::Current().Coroutines().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { Engine::Current().Coroutines().StopAll(this); }
+void Component::StopAllCoroutines() {
+    Engine::Current().Coroutines().StopAll(this);
+}
 
 }  // namespace engine

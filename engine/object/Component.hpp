@@ -9,8 +9,9 @@ namespace engine {
 class GameObject;
 class Transform;
 
-/// Lifecycle: Awake -> OnEnable -> Start (before the first Update) -> Update -> LateUpdate -> OnDisable -> OnDestroy.
-/// Awake runs once, when the object is first active in the hierarchy; OnEnable/OnDisable follow activation and `enabled`.
+/// Lifecycle: Awake -> OnEnable -> Start (before the first Update) -> Update -> LateUpdate -> OnDisable ->
+/// OnDestroy. Awake runs once, when the object is first active in the hierarchy; OnEnable/OnDisable follow
+/// activation and `enabled`.
 class Component : public Object {
 public:
     Component() = default;
@@ -27,7 +28,8 @@ public:
     template <class T>
     T* GetComponent() const;
 
-    /// Runs `routine` until its first wait now, then once per frame; it stops when the object is deactivated or destroyed.
+    /// Runs `routine` until its first wait now, then once per frame; it stops when the object is deactivated
+    /// or destroyed.
     CoroutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(CoroutineHandle handle);
     void StopAllCoroutines();

@@ -19,7 +19,7 @@ GameObject::~GameObject() {
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     Engine& engine = Engine::Current();
     Scene& scene = parent && parent->gameObject().scene_ ? *parent->gameObject().scene_
-                                                          : engine.Scenes().GetActiveScene();
+                                                         : engine.Scenes().GetActiveScene();
     std::unique_ptr<GameObject> go(new GameObject(std::move(name), &scene));
     GameObject& ref = *go;
     if (parent) {
@@ -54,7 +54,8 @@ void GameObject::CollectHierarchy(std::vector<GameObject*>& out) {
 }
 
 void GameObject::RefreshActivation() {
-    // Flags first for the whole branch, then the notifications, so that a callback sees a consistent hierarchy.
+    // Flags first for the whole branch, then the notifications, so that a callback sees a consistent
+    // hierarchy.
     std::vector<GameObject*> branch;
     CollectHierarchy(branch);
     for (GameObject* g : branch)

@@ -5,13 +5,18 @@
 
 namespace engine {
 
-const std::shared_ptr<detail::Anchor>& detail::AnchorOf(const Object* object) { return object->anchor(); }
+const std::shared_ptr<detail::Anchor>& detail::AnchorOf(const Object* object) {
+    return object->anchor();
+}
 
-Object::Object() : instanceId_(Engine::Current().NextInstanceId()), anchor_(std::make_shared<detail::Anchor>()) {
+Object::Object()
+    : instanceId_(Engine::Current().NextInstanceId()), anchor_(std::make_shared<detail::Anchor>()) {
     anchor_->object = this;
 }
 
-Object::~Object() { anchor_->object = nullptr; }
+Object::~Object() {
+    anchor_->object = nullptr;
+}
 
 void Object::Destroy(GameObject* target) {
     if (target && !target->destroyRequested_) Engine::Current().RequestDestroy(*target);

@@ -27,8 +27,8 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : anchor_(other.anchor_), ptr_(other.ptr_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : anchor_(other.anchor_), ptr_(other.ptr_) {}
 
     /// The target, or null once it has been destroyed (or when the handle is empty).
     T* Get() const { return anchor_ && anchor_->object ? ptr_ : nullptr; }

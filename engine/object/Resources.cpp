@@ -37,7 +37,9 @@ void Resources::RegisterComponent(std::string type, ComponentFactory factory) {
     factories_[std::move(type)] = std::move(factory);
 }
 
-bool Resources::HasComponentType(std::string_view type) const { return factories_.find(type) != factories_.end(); }
+bool Resources::HasComponentType(std::string_view type) const {
+    return factories_.find(type) != factories_.end();
+}
 
 void Resources::RegisterTemplate(std::string name, TemplateBuilder builder, AuthoredValues values) {
     templates_[name] = std::make_unique<Template>(name, std::move(builder), std::move(values));
@@ -82,8 +84,8 @@ std::vector<const Asset*> Resources::LoadAll(std::string_view folder) {
     const fs::path dir = root_ / folder;
     std::error_code ec;
     if (folder.find("..") == std::string_view::npos && fs::is_directory(dir, ec)) {
-        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(dir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file() || it->path().extension() != ".json") continue;
             fs::path rel = fs::relative(it->path(), root_, ec);
             rel.replace_extension();
@@ -146,8 +148,12 @@ GameObject& Template::Instantiate(Transform* parent) const {
     return go;
 }
 
-const Template* LoadTemplate(std::string_view name) { return Engine::Current().Assets().LoadTemplate(name); }
+const Template* LoadTemplate(std::string_view name) {
+    return Engine::Current().Assets().LoadTemplate(name);
+}
 
-GameObject& Instantiate(const Template& tpl, Transform* parent) { return tpl.Instantiate(parent); }
+GameObject& Instantiate(const Template& tpl, Transform* parent) {
+    return tpl.Instantiate(parent);
+}
 
 }  // namespace engine

@@ -28,7 +28,8 @@ using ComponentFactory = std::function<void(GameObject&, const AuthoredValues&)>
 
 class Resources {
 public:
-    /// The assets folder: `explicitDir` if given, else "assets" beside the running binary, else in the working folder.
+    /// The assets folder: `explicitDir` if given, else "assets" beside the running binary, else in the
+    /// working folder.
     static std::filesystem::path FindAssetsDir(const std::filesystem::path& explicitDir);
 
     void SetRoot(std::filesystem::path root);
@@ -39,7 +40,8 @@ public:
     /// A template defined in code; it wins over an asset of the same name.
     void RegisterTemplate(std::string name, TemplateBuilder builder, AuthoredValues values = {});
 
-    /// The JSON asset of that name, parsed once and cached; null when missing, and when malformed (logged once).
+    /// The JSON asset of that name, parsed once and cached; null when missing, and when malformed (logged
+    /// once).
     const Asset* Load(std::string_view name);
     /// Every asset directly or deeper under `folder`, in asset-name order.
     std::vector<const Asset*> LoadAll(std::string_view folder);
@@ -47,7 +49,8 @@ public:
     const Template* LoadTemplate(std::string_view name);
     std::vector<const Template*> LoadAllTemplates(std::string_view folder);
 
-    /// Builds an object from an asset node of the template format: {"name", "active", "layer", "components": [{"type",
+    /// Builds an object from an asset node of the template format: {"name", "active", "layer", "components":
+    /// [{"type",
     /// ...fields}], "children": [...]}. Unknown component types are logged and skipped.
     void BuildFromValues(GameObject& go, const AuthoredValues& values);
 

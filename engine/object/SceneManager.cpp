@@ -30,7 +30,9 @@ const SceneManager::Entry* SceneManager::FindEntry(std::string_view name) const 
     return nullptr;
 }
 
-bool SceneManager::HasScene(std::string_view name) const { return FindEntry(name) != nullptr; }
+bool SceneManager::HasScene(std::string_view name) const {
+    return FindEntry(name) != nullptr;
+}
 
 std::string SceneManager::SceneNameByBuildIndex(int buildIndex) const {
     for (const auto& e : entries_)
@@ -91,7 +93,9 @@ void SceneManager::Perform(const Entry& entry) {
         if (cb) cb(scene);
 }
 
-Scene& SceneManager::GetActiveScene() { return *loaded_.front(); }
+Scene& SceneManager::GetActiveScene() {
+    return *loaded_.front();
+}
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
     std::vector<Scene*> out;

@@ -1,5 +1,6 @@
 #pragma once
-// SceneManager: scenes registered by name and build index; loads replace every loaded scene but the persistent one.
+// SceneManager: scenes registered by name and build index; loads replace every loaded scene but the
+// persistent one.
 
 #include <functional>
 #include <memory>
@@ -30,7 +31,8 @@ public:
     bool HasScene(std::string_view name) const;
     std::string SceneNameByBuildIndex(int buildIndex) const;
 
-    /// Loads the scene in place of every loaded scene, at the end of the next frame. Null for an unknown name.
+    /// Loads the scene in place of every loaded scene, at the end of the next frame. Null for an unknown
+    /// name.
     std::shared_ptr<const AsyncOperation> LoadSceneAsync(std::string_view name);
     /// Loads at once (start-up and tests).
     bool LoadScene(std::string_view name);

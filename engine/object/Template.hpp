@@ -21,8 +21,8 @@ public:
 
     const std::string& Name() const { return name_; }
     const AuthoredValues& Values() const { return values_; }
-    /// Builds a new object from the template at the active scene's root or under `parent`. Awake and OnEnable of
-    /// its components run after the whole object is built, so they see every authored value.
+    /// Builds a new object from the template at the active scene's root or under `parent`. Awake and OnEnable
+    /// of its components run after the whole object is built, so they see every authored value.
     GameObject& Instantiate(Transform* parent = nullptr) const;
 
 private:

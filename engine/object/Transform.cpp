@@ -12,12 +12,15 @@ Vec3 Affine::ApplyLinear(Vec3 v) const {
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
-Vec3 Affine::Apply(Vec3 p) const { return ApplyLinear(p) + t; }
+Vec3 Affine::Apply(Vec3 p) const {
+    return ApplyLinear(p) + t;
+}
 
 Affine Affine::operator*(const Affine& o) const {
     Affine r;
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+        for (int j = 0; j < 3; ++j)
+            r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
     r.t = Apply(o.t);
     return r;
 }
@@ -67,7 +70,8 @@ Affine Rotation(int axis, float degrees) {
 
 Affine Affine::FromTRS(Vec3 translation, Vec3 euler, Vec3 scale) {
     Affine r;
-    if (euler.x != 0 || euler.y != 0 || euler.z != 0) r = Rotation(1, euler.y) * Rotation(0, euler.x) * Rotation(2, euler.z);
+    if (euler.x != 0 || euler.y != 0 || euler.z != 0)
+        r = Rotation(1, euler.y) * Rotation(0, euler.x) * Rotation(2, euler.z);
     for (int i = 0; i < 3; ++i) {
         r.m[i][0] *= scale.x;
         r.m[i][1] *= scale.y;
@@ -128,12 +132,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetEulerAngles(worldEuler);
         const Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
-        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                       ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     }
 }
 
-int Transform::ChildCount() const { return static_cast<int>(owner_.Children().size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(owner_.Children().size());
+}
 
 Transform& Transform::GetChild(int index) const {
     const auto& kids = owner_.Children();
@@ -159,9 +166,17 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(cur);
 }
 
-int Transform::GetSiblingIndex() const { return owner_.SiblingIndex(); }
-void Transform::SetSiblingIndex(int index) { owner_.MoveToSiblingIndex(index); }
-void Transform::SetAsLastSibling() { owner_.MoveToSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { owner_.MoveToSiblingIndex(0); }
+int Transform::GetSiblingIndex() const {
+    return owner_.SiblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    owner_.MoveToSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+    owner_.MoveToSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    owner_.MoveToSiblingIndex(0);
+}
 
 }  // namespace engine

@@ -30,7 +30,8 @@ double SteadySeconds() {
 constexpr double MAX_OFFSET_SECONDS = 3.2e11;
 
 int64_t WholeSeconds(double seconds) {
-    return static_cast<int64_t>(std::floor(std::clamp(seconds, -MAX_OFFSET_SECONDS, MAX_OFFSET_SECONDS) + 1e-6));
+    return static_cast<int64_t>(
+        std::floor(std::clamp(seconds, -MAX_OFFSET_SECONDS, MAX_OFFSET_SECONDS) + 1e-6));
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ void Clock::Advance(double seconds) {
 }
 
 void Clock::AdvanceBy(double seconds) {
-    if (std::isfinite(seconds)) offset_ = std::clamp(offset_ + seconds, -MAX_OFFSET_SECONDS, MAX_OFFSET_SECONDS);
+    if (std::isfinite(seconds))
+        offset_ = std::clamp(offset_ + seconds, -MAX_OFFSET_SECONDS, MAX_OFFSET_SECONDS);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // Steps that wait: C++20 coroutines started on a component and resumed by the engine's scheduler.
 //
-// g++ 12 destroys a lambda temporary twice when it stands inside a co_await expression: name predicates in a local
-// first (`auto done = [&] { ... }; co_await WaitUntil(done);`).
+// g++ 12 destroys a lambda temporary twice when it stands inside a co_await expression: name predicates in a
+// local first (`auto done = [&] { ... }; co_await WaitUntil(done);`).
 
 #include <coroutine>
 #include <exception>

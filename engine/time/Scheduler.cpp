@@ -81,7 +81,8 @@ void Scheduler::SetWait(std::coroutine_handle<> leaf, WaitKind kind, double amou
     switch (kind) {
         case WaitKind::Frames:
             // Counted from the frame in progress; between frames that is the last one that ran.
-            e.untilFrame = (time_.ticking ? time_.frameCount : time_.frameCount - 1) + static_cast<int>(amount);
+            e.untilFrame =
+                (time_.ticking ? time_.frameCount : time_.frameCount - 1) + static_cast<int>(amount);
             break;
         case WaitKind::GameSeconds:
             e.until = time_.gameTime + amount;
@@ -116,7 +117,8 @@ void Scheduler::Collect() {
 }
 
 int Scheduler::RunningCount() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
 }
 
 bool Scheduler::IsRunning(CoroutineHandle handle) const {

@@ -5,14 +5,14 @@ namespace engine {
 
 /// The per-engine clock state, advanced once per Engine::Tick.
 struct TimeState {
-    double gameTime = 0;        // scaled seconds since start
-    double unscaledTime = 0;    // unscaled seconds since start
-    double realtime = 0;        // seconds since start as the loop measured them (simulated when headless)
-    float deltaTime = 0;        // scaled seconds of this frame
+    double gameTime = 0;      // scaled seconds since start
+    double unscaledTime = 0;  // unscaled seconds since start
+    double realtime = 0;      // seconds since start as the loop measured them (simulated when headless)
+    float deltaTime = 0;      // scaled seconds of this frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
-    int frameCount = 0;         // index of the current frame; 0 during the first tick
-    bool ticking = false;       // inside Engine::Tick
+    int frameCount = 0;    // index of the current frame; 0 during the first tick
+    bool ticking = false;  // inside Engine::Tick
 
     void BeginFrame(float dt);
     void EndFrame() {

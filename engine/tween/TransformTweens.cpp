@@ -9,7 +9,8 @@
 namespace engine {
 
 namespace {
-// Getters and setters go through a Ref, so a tween outliving its object for a frame never touches freed memory.
+// Getters and setters go through a Ref, so a tween outliving its object for a frame never touches freed
+// memory.
 template <class Get, class Set>
 Tween Bound(Transform& t, Vec3 to, float duration, Get get, Set set) {
     Ref<GameObject> target(&t.gameObject());
@@ -22,25 +23,31 @@ Tween Bound(Transform& t, Vec3 to, float duration, Get get, Set set) {
 }  // namespace
 
 Tween DOMove(Transform& t, Vec3 to, float duration) {
-    return Bound(t, to, duration, [](Transform& x) { return x.Position(); },
-                 [](Transform& x, Vec3 v) { x.SetPosition(v); });
+    return Bound(
+        t, to, duration, [](Transform& x) { return x.Position(); },
+        [](Transform& x, Vec3 v) { x.SetPosition(v); });
 }
 
 Tween DOLocalMove(Transform& t, Vec3 to, float duration) {
-    return Bound(t, to, duration, [](Transform& x) { return x.LocalPosition(); },
-                 [](Transform& x, Vec3 v) { x.SetLocalPosition(v); });
+    return Bound(
+        t, to, duration, [](Transform& x) { return x.LocalPosition(); },
+        [](Transform& x, Vec3 v) { x.SetLocalPosition(v); });
 }
 
 Tween DOScale(Transform& t, Vec3 to, float duration) {
-    return Bound(t, to, duration, [](Transform& x) { return x.LocalScale(); },
-                 [](Transform& x, Vec3 v) { x.SetLocalScale(v); });
+    return Bound(
+        t, to, duration, [](Transform& x) { return x.LocalScale(); },
+        [](Transform& x, Vec3 v) { x.SetLocalScale(v); });
 }
 
-Tween DOScale(Transform& t, float to, float duration) { return DOScale(t, Vec3{to, to, to}, duration); }
+Tween DOScale(Transform& t, float to, float duration) {
+    return DOScale(t, Vec3{to, to, to}, duration);
+}
 
 Tween DOLocalRotate(Transform& t, Vec3 to, float duration) {
-    return Bound(t, to, duration, [](Transform& x) { return x.LocalEulerAngles(); },
-                 [](Transform& x, Vec3 v) { x.SetLocalEulerAngles(v); });
+    return Bound(
+        t, to, duration, [](Transform& x) { return x.LocalEulerAngles(); },
+        [](Transform& x, Vec3 v) { x.SetLocalEulerAngles(v); });
 }
 
 Tween DOVirtual(float from, float to, float duration, std::function<void(float)> setter) {

@@ -1,6 +1,6 @@
 #pragma once
-// Shortcuts that tween a transform's position, scale or rotation; each tween is bound to the game object and dies
-// with it.
+// Shortcuts that tween a transform's position, scale or rotation; each tween is bound to the game object and
+// dies with it.
 
 #include "engine/object/Math.hpp"
 #include "engine/tween/Tween.hpp"

@@ -1,6 +1,6 @@
 #pragma once
-// A game test whose engine knows every component the boot list names: the game's own and the service managers,
-// these on test doubles of the outside services.
+// A game test whose engine knows every component the boot list names: the game's own and the service
+// managers, these on test doubles of the outside services.
 
 #include "game/GameSetup.hpp"
 #include "game/services/RegisterServices.hpp"

@@ -57,7 +57,8 @@ TEST_F(LifecycleTest, InactiveObjectWaitsWithAwakeUntilActivated) {
     EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable"}));
     parent.SetActive(false);
     parent.SetActive(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable"})) << "Awake runs once";
+    EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable"}))
+        << "Awake runs once";
 }
 
 TEST_F(LifecycleTest, DisabledComponentAwakesButGetsNoUpdate) {
@@ -114,17 +115,18 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartNextFrame) {
     Tick();
     EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable"}));
     Tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable", "b.Start", "b.Update", "b.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"b.Awake", "b.OnEnable", "b.Start", "b.Update", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, TemplateValuesAreInPlaceBeforeAwake) {
     engine.Assets().RegisterComponent("Recorder", [this](GameObject& go, const AuthoredValues& v) {
         go.AddComponent<Recorder>(log).value = v.Int("value");
     });
-    engine.Assets().RegisterTemplate("Thing", [](GameObject& go, const AuthoredValues& v) {
-        Engine::Current().Assets().BuildFromValues(go, v);
-    },
-                                     AuthoredValues::Parse(R"({"components":[{"type":"Recorder","value":7}],
+    engine.Assets().RegisterTemplate(
+        "Thing",
+        [](GameObject& go, const AuthoredValues& v) { Engine::Current().Assets().BuildFromValues(go, v); },
+        AuthoredValues::Parse(R"({"components":[{"type":"Recorder","value":7}],
                                         "children":[{"name":"kid","components":[{"type":"Recorder","value":8}]}]})"));
     const Template* tpl = LoadTemplate("Thing");
     ASSERT_NE(tpl, nullptr);
@@ -136,7 +138,8 @@ TEST_F(LifecycleTest, TemplateValuesAreInPlaceBeforeAwake) {
 
 TEST_F(LifecycleTest, SceneLoadReplacesScenesButKeepsPersistentObjects) {
     std::vector<std::string> loaded;
-    engine.Scenes().RegisterScene("One", 0, [this](Scene&) { GameObject::Create("in-one").AddComponent<Recorder>(log, "one."); });
+    engine.Scenes().RegisterScene(
+        "One", 0, [this](Scene&) { GameObject::Create("in-one").AddComponent<Recorder>(log, "one."); });
     engine.Scenes().RegisterScene("Two", 1, [](Scene&) { GameObject::Create("in-two"); });
     engine.Scenes().AddSceneLoaded([&](Scene& s) { loaded.push_back(s.Name()); });
     ASSERT_TRUE(engine.Scenes().LoadScene("One"));

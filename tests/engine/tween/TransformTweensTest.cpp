@@ -34,7 +34,8 @@ TEST_F(TransformTweensTest, VirtualTweenAndDelayedCallRunOnTheEngine) {
     float seen = -1;
     bool called = false;
     DOVirtual(0, 10, 0.5f, [&](float v) { seen = v; }).SetEase(Ease::Linear);
-    DelayedCall(0.25f, [&] { called = true; }, true);
+    DelayedCall(
+        0.25f, [&] { called = true; }, true);
     Time::SetTimeScale(0);
     Tick(30);
     EXPECT_TRUE(called) << "real-time delayed call ignores the time scale";

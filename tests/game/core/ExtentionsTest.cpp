@@ -121,8 +121,10 @@ TEST(ExtentionsCheckKillTween, StopsWithOrWithoutCompletion) {
         engine::TweenManager tweens;
         float value = 0;
         bool completed = false;
-        auto tween = tweens.To([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f)
-                         .OnComplete([&] { completed = true; });
+        auto tween =
+            tweens.To([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f).OnComplete([&] {
+                completed = true;
+            });
         tweens.Update(0.1f, 0.1f);
         Extentions::CheckKillTween(tween, complete);
         EXPECT_FALSE(tween.IsActive());

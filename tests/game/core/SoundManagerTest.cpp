@@ -35,8 +35,7 @@ class SoundManagerTest : public gametest::BootTest {
 protected:
     SoundManagerTest()
         : backend(new engine::NullAudioBackend),
-          audio(engine, std::unique_ptr<engine::AudioBackend>(backend)) {
-    }
+          audio(engine, std::unique_ptr<engine::AudioBackend>(backend)) {}
 
     SoundManager& Make() {
         const engine::Template* tpl = engine.Assets().LoadTemplate("Managers/SoundManager");
