@@ -50,7 +50,7 @@ CommandError RunAds(ScriptContext& ctx, const Arguments& args) {
     if (what == "show") {
         // For testers: ask for an ad as the game would; the manager's own rules (pacing, refusals) still
         // apply.
-        game::GameAds* gameAds = game::GameAds::HasInstance() ? game::GameAds::Instance() : nullptr;
+        game::GameAds* gameAds = game::GameAds::Find();
         if (!gameAds) return std::string("no ad manager yet");
         if (value == "inter") gameAds->ShowInterstitial("script");
         if (value == "reward") gameAds->ShowRewarded([](bool) {});

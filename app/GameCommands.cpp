@@ -16,7 +16,6 @@
 #include "engine/input/Input.hpp"
 #include "engine/object/FindObject.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/gameplay/Direction.hpp"
 #include "game/gameplay/GamePlayManager.hpp"
 #include "game/gameplay/GameplayState.hpp"
 #include "game/gameplay/HeroMain.hpp"
@@ -24,6 +23,7 @@
 #include "game/gameplay/Room.hpp"
 #include "game/input/InputHero.hpp"
 #include "game/input/InputManager.hpp"
+#include "game/rules/Direction.hpp"
 #include "game/ui/TextNotify.hpp"
 
 namespace app {
@@ -46,18 +46,13 @@ constexpr Vec3 SWIPE_START_BELOW_FEET{0, -0.3f, 0};
 constexpr Vec3 DRAG_START_ABOVE_FEET{0, 1.1f, 0};
 constexpr double DEFAULT_IDLE_SECONDS = 30;
 
-template <class T>
-T* Quietly() {
-    return T::HasInstance() ? T::Instance() : engine::FindObjectOfType<T>();
-}
-
 game::HeroMain* CurrentHero() {
-    game::GamePlayManager* play = Quietly<game::GamePlayManager>();
+    game::GamePlayManager* play = game::GamePlayManager::Find();
     return play ? play->Hero() : nullptr;
 }
 
 game::LevelGame* CurrentLevel() {
-    game::GamePlayManager* play = Quietly<game::GamePlayManager>();
+    game::GamePlayManager* play = game::GamePlayManager::Find();
     return play ? play->levelGame.Get() : nullptr;
 }
 
@@ -237,7 +232,7 @@ void AddCommands(CommandTable& table, const std::shared_ptr<Expectations>& resul
         game::HeroMain* hero = nullptr;
         if (CommandError e = NeedHero(hero)) return e;
         if (hero->STTHero() != Status::DIE) return std::string("the hero has not lost");
-        Quietly<game::GamePlayManager>()->Revive(true);
+        game::GamePlayManager::Find()->Revive(true);
         return std::nullopt;
     });
 
@@ -253,7 +248,7 @@ void AddCommands(CommandTable& table, const std::shared_ptr<Expectations>& resul
 
     table.Add("zoom", {{"on|off", ArgKind::Switch}},
               [](ScriptContext&, const Arguments& args) -> CommandError {
-                  game::InputManager* input = Quietly<game::InputManager>();
+                  game::InputManager* input = game::InputManager::Find();
                   if (!input) return std::string("the scene has no play field input");
                   game::HeroMain* hero = nullptr;
                   if (CommandError e = NeedHero(hero)) return e;
@@ -271,7 +266,7 @@ void AddStateKeys(StateWriter& state) {
         return hero ? Json::parse(game::HeroStateJson(*hero)) : Json(nullptr);
     });
     state.AddStateProvider("level", [] {
-        const game::GamePlayManager* play = Quietly<game::GamePlayManager>();
+        const game::GamePlayManager* play = game::GamePlayManager::Find();
         const game::LevelGame* level = play ? play->levelGame.Get() : nullptr;
         return level ? Json::parse(game::LevelStateJson(*level, play->levelLoad)) : Json(nullptr);
     });
@@ -286,7 +281,7 @@ void AddStateKeys(StateWriter& state) {
         return j;
     });
     state.AddStateProvider("notice", [] {
-        const game::TextNotify* notice = Quietly<game::TextNotify>();
+        const game::TextNotify* notice = game::TextNotify::Find();
         return notice && !notice->LastText().empty() ? Json(notice->LastText()) : Json(nullptr);
     });
 }

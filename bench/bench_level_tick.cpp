@@ -39,9 +39,9 @@
 #include "game/gameplay/HeroPuppet.hpp"
 #include "game/gameplay/IPlayFlow.hpp"
 #include "game/gameplay/LevelGame.hpp"
-#include "game/gameplay/LevelGameTemplate.hpp"
 #include "game/gameplay/PuppetBase.hpp"
 #include "game/gameplay/Room.hpp"
+#include "game/rules/LevelGameTemplate.hpp"
 
 #include "bench/AllocationCounter.hpp"
 #include "bench/BenchSupport.hpp"

@@ -133,7 +133,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
 bool OpenScene(const std::string& scene) {
     engine::Engine& engine = engine::Engine::Current();
     if (!engine.Scenes().HasScene(scene)) return false;
-    if (SceneManagerLoad* loader = SceneManagerLoad::HasInstance() ? SceneManagerLoad::Instance() : nullptr) {
+    if (SceneManagerLoad* loader = SceneManagerLoad::Find()) {
         loader->LoadSceneAsyn(scene);
         return true;
     }
@@ -158,8 +158,7 @@ void RegisterGame(engine::Engine& engine) {
 const char* BootStateName() {
     if (!engine::Engine::HasCurrent()) return ToString(GameManager::States::None);
     // Asked by the script interface at any time: look without the accessor's error line when there is none.
-    const GameManager* boot =
-        GameManager::HasInstance() ? GameManager::Instance() : engine::FindObjectOfType<GameManager>();
+    const GameManager* boot = GameManager::Find();
     return ToString(boot ? boot->State() : GameManager::States::None);
 }
 

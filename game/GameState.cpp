@@ -17,12 +17,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-T* Quietly() {
-    if (!engine::Engine::HasCurrent()) return nullptr;
-    return T::HasInstance() ? T::Instance() : engine::FindObjectOfType<T>();
-}
-
 // A frame class that was never registered (a test's) still gets a readable name: its plain class name.
 std::string PlainClassName(const std::type_info& type) {
     int status = 0;
@@ -37,7 +31,7 @@ std::string PlainClassName(const std::type_info& type) {
 
 std::vector<std::string> ActiveFrameNames() {
     std::vector<std::string> names;
-    FrameManager* manager = Quietly<FrameManager>();
+    FrameManager* manager = FrameManager::Find();
     if (!manager) return names;
     // The manager's children in order are the drawing order, whatever the order of creation was.
     for (const auto& child : manager->gameObject().Children()) {
@@ -51,7 +45,7 @@ std::vector<std::string> ActiveFrameNames() {
 }
 
 std::optional<std::string> PlayingMusicName() {
-    SoundManager* sound = Quietly<SoundManager>();
+    SoundManager* sound = SoundManager::Find();
     if (!sound) return std::nullopt;
     const engine::AudioSource* music = sound->musicAudioSource.Get();
     if (!music || !music->IsPlaying() || !music->Clip()) return std::nullopt;

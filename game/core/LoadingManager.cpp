@@ -69,8 +69,7 @@ void LoadingManager::Start() {
 void LoadingManager::OnTimerEnd() {
     LoadFinal = true;
     // Asked without the accessor's error line: a first scene without a boot object has simply not started.
-    GameManager* boot =
-        GameManager::HasInstance() ? GameManager::Instance() : engine::FindObjectOfType<GameManager>();
+    GameManager* boot = GameManager::Find();
     if (boot && boot->State() == GameManager::States::Started) {
         RequestHome();
     } else {

@@ -1,8 +1,8 @@
 #pragma once
 // Singleton<T>: base of the scene singletons (the managers). `Instance()` returns the registered object, or
-// finds one in the loaded scenes; without one it logs and returns null.
+// finds one in the loaded scenes; without one it logs and returns null. `Find()` is the same without the
+// line.
 
-#include "engine/object/FindObject.hpp"
 #include "game/core/SingletonBase.hpp"
 
 namespace game {
@@ -14,12 +14,7 @@ public:
     /// The registered instance; otherwise the first active T in the loaded scenes, which is then registered.
     /// Null (with an error line, at every such read) when there is none.
     static T* Instance() {
-        auto& registered = SingletonBase<T>::Registered();
-        if (T* instance = registered.Get()) return instance;
-        if (T* found = engine::FindObjectOfType<T>()) {
-            registered = engine::Ref<T>(found);
-            return found;
-        }
+        if (T* found = SingletonBase<T>::Find()) return found;
         detail::LogMissingSingleton(TypeName<T>());
         return nullptr;
     }

@@ -4,7 +4,9 @@
 
 #include <string_view>
 
+#include "engine/Engine.hpp"
 #include "engine/object/Component.hpp"
+#include "engine/object/FindObject.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Ref.hpp"
 #include "game/core/TypeName.hpp"
@@ -25,6 +27,19 @@ class SingletonBase : public engine::Component {
 public:
     /// True while an instance is registered; never searches.
     static bool HasInstance() { return Registered().Get() != nullptr; }
+
+    /// The registered instance; otherwise the first active T in the loaded scenes, which is then registered;
+    /// otherwise none. Never logs and never creates: for callers to whom a missing manager is no fault.
+    static T* Find() {
+        auto& registered = Registered();
+        if (T* instance = registered.Get()) return instance;
+        if (!engine::Engine::HasCurrent()) return nullptr;
+        if (T* found = engine::FindObjectOfType<T>()) {
+            registered = engine::Ref<T>(found);
+            return found;
+        }
+        return nullptr;
+    }
 
 protected:
     /// The creation step. Derived classes that override it call this first.

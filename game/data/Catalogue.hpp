@@ -12,7 +12,7 @@
 #include "game/data/CharTemplate.hpp"
 #include "game/data/ItemData.hpp"
 #include "game/data/QuestData.hpp"
-#include "game/gameplay/LevelGameTemplate.hpp"
+#include "game/rules/LevelGameTemplate.hpp"
 
 namespace engine {
 class Resources;

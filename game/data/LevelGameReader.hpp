@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/gameplay/LevelGameData.hpp"
-#include "game/gameplay/LevelGameTemplate.hpp"
+#include "game/rules/LevelGameData.hpp"
+#include "game/rules/LevelGameTemplate.hpp"
 
 namespace engine {
 struct Asset;

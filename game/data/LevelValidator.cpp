@@ -14,7 +14,7 @@
 #include "game/data/AssetIssues.hpp"
 #include "game/data/Catalogue.hpp"
 #include "game/data/CatalogueValidator.hpp"
-#include "game/gameplay/CellIndex.hpp"
+#include "game/rules/CellIndex.hpp"
 
 namespace game {
 namespace {

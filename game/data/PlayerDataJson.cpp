@@ -273,8 +273,7 @@ std::optional<PlayerData> ReadPlayerData(std::string_view text, const PlayerData
 std::string PlayerRecordJson() {
     if (!engine::Engine::HasCurrent()) return "null";
     // Asked at any time: look without the accessor's error line when there is no data manager.
-    const DataManager* manager =
-        DataManager::HasInstance() ? DataManager::Instance() : engine::FindObjectOfType<DataManager>();
+    const DataManager* manager = DataManager::Find();
     const PlayerData* data = manager ? manager->LoadedPlayerData() : nullptr;
     return data ? WritePlayerDataCompact(*data) : "null";
 }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.hpp"
+#include "engine/input/BoxCollider2D.hpp"
 #include "engine/object/FindObject.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/AtomicFile.hpp"
@@ -20,18 +21,17 @@
 #include "game/data/DataManager.hpp"
 #include "game/data/ItemData.hpp"
 #include "game/gameplay/BossNormal.hpp"
-#include "game/gameplay/CellDataType.hpp"
 #include "game/gameplay/EnemyNormal.hpp"
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/HeroMove.hpp"
 #include "game/gameplay/HeroPuppet.hpp"
 #include "game/gameplay/LevelGame.hpp"
-#include "game/gameplay/LevelGameTemplate.hpp"
+#include "game/gameplay/PlayLayers.hpp"
 #include "game/gameplay/Room.hpp"
-#include "game/gameplay/RoomInfo.hpp"
-#include "game/input/BoxCollider2D.hpp"
 #include "game/input/CameraMain.hpp"
-#include "game/input/PlayLayers.hpp"
+#include "game/rules/CellDataType.hpp"
+#include "game/rules/LevelGameTemplate.hpp"
+#include "game/rules/RoomInfo.hpp"
 #include "game/services/GameAds.hpp"
 #include "game/services/GameTelemetry.hpp"
 #include "game/services/NetworkMerun.hpp"
@@ -53,19 +53,12 @@ constexpr engine::Vec2 HERO_BOX_SIZE{1.4f, 2.2f};
 constexpr int RATE_EVERY = 5;
 constexpr int RATE_AT = 1;
 
-/// A service manager of the boot scene, looked up without an error line: a build or a test without it still
-/// plays its levels to the end.
-template <class T>
-T* Service() {
-    return T::HasInstance() ? T::Instance() : engine::FindObjectOfType<T>();
-}
-
 void Interstitial(std::string_view placement) {
-    if (GameAds* ads = Service<GameAds>()) ads->ShowInterstitial(placement);
+    if (GameAds* ads = GameAds::Find()) ads->ShowInterstitial(placement);
 }
 
 void PostLevel(int level, bool win) {
-    if (NetworkMerun* merun = Service<NetworkMerun>()) merun->PostLevel(level, 0, win);
+    if (NetworkMerun* merun = NetworkMerun::Find()) merun->PostLevel(level, 0, win);
 }
 
 template <class F>
@@ -202,7 +195,7 @@ void GamePlayManager::AddRoomColliders() const {
         if (!room) continue;
         const float cells = IsTwoByTwo(*level, *room) ? 2.0f : 1.0f;
         room->gameObject().layer = PlayLayers::LAYER_FLOOR;
-        auto& box = room->gameObject().AddComponent<BoxCollider2D>();
+        auto& box = room->gameObject().AddComponent<engine::BoxCollider2D>();
         box.size = {RoomInfo::WIDTH_ROOM * cells, RoomInfo::HIGH_ROOM * cells};
     }
 }
@@ -211,8 +204,8 @@ void GamePlayManager::SetHero(HeroMain& newHero) {
     if (HeroMain* old = hero.Get(); old && old != &newHero) engine::Object::Destroy(&old->gameObject());
     hero = engine::Ref<HeroMain>(&newHero);
     newHero.gameObject().layer = PlayLayers::LAYER_HERO;
-    if (!newHero.GetComponent<BoxCollider2D>()) {
-        auto& box = newHero.gameObject().AddComponent<BoxCollider2D>();
+    if (!newHero.GetComponent<engine::BoxCollider2D>()) {
+        auto& box = newHero.gameObject().AddComponent<engine::BoxCollider2D>();
         box.offset = HERO_BOX_OFFSET;
         box.size = HERO_BOX_SIZE;
     }

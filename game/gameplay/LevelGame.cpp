@@ -6,10 +6,10 @@
 
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/Log.hpp"
-#include "game/gameplay/CellStep.hpp"
-#include "game/gameplay/LevelGameTemplate.hpp"
 #include "game/gameplay/Room.hpp"
 #include "game/gameplay/RoomLook.hpp"
+#include "game/rules/CellStep.hpp"
+#include "game/rules/LevelGameTemplate.hpp"
 
 namespace game {
 namespace {

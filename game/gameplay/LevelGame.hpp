@@ -5,10 +5,10 @@
 
 #include "engine/object/Component.hpp"
 #include "engine/object/Ref.hpp"
-#include "game/gameplay/CellData.hpp"
-#include "game/gameplay/CellIndex.hpp"
-#include "game/gameplay/Direction.hpp"
-#include "game/gameplay/LevelGameData.hpp"
+#include "game/rules/CellData.hpp"
+#include "game/rules/CellIndex.hpp"
+#include "game/rules/Direction.hpp"
+#include "game/rules/LevelGameData.hpp"
 
 namespace engine {
 class GameObject;

@@ -9,8 +9,8 @@
 #include "game/core/CharID.hpp"
 #include "game/core/ItemID.hpp"
 #include "game/data/ItemStack.hpp"
-#include "game/gameplay/CellData.hpp"
-#include "game/gameplay/CellIndex.hpp"
+#include "game/rules/CellData.hpp"
+#include "game/rules/CellIndex.hpp"
 
 namespace game {
 

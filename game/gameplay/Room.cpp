@@ -14,13 +14,13 @@
 #include "game/core/Extentions.hpp"
 #include "game/data/CharTemplate.hpp"
 #include "game/data/DataManager.hpp"
-#include "game/gameplay/CellStep.hpp"
 #include "game/gameplay/CharBase.hpp"
 #include "game/gameplay/CharFactory.hpp"
 #include "game/gameplay/EnemyNormal.hpp"
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/IPlayFlow.hpp"
 #include "game/gameplay/LevelGame.hpp"
+#include "game/rules/CellStep.hpp"
 
 namespace game {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/object/Math.hpp"
 #include "engine/object/Ref.hpp"
 #include "engine/tween/Tween.hpp"
-#include "game/gameplay/CellData.hpp"
-#include "game/gameplay/CellIndex.hpp"
-#include "game/gameplay/Direction.hpp"
-#include "game/gameplay/RoomType.hpp"
+#include "game/rules/CellData.hpp"
+#include "game/rules/CellIndex.hpp"
+#include "game/rules/Direction.hpp"
+#include "game/rules/RoomType.hpp"
 
 namespace engine {
 class GameObject;

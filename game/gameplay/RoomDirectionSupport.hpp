@@ -1,10 +1,10 @@
 #pragma once
 // RoomDirectionSupport: the cell size the camera frames rooms with, and how two rooms touch.
 
-#include "game/gameplay/CellIndex.hpp"
 #include "game/gameplay/RoomDirection.hpp"
-#include "game/gameplay/RoomInfo.hpp"
-#include "game/gameplay/RoomType.hpp"
+#include "game/rules/CellIndex.hpp"
+#include "game/rules/RoomInfo.hpp"
+#include "game/rules/RoomType.hpp"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/render/ShapeRenderer.hpp"
 #include "game/gameplay/Room.hpp"
-#include "game/gameplay/RoomInfo.hpp"
+#include "game/rules/RoomInfo.hpp"
 
 namespace game {
 namespace {

@@ -15,14 +15,14 @@
 #include "engine/tween/TweenManager.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/Extentions.hpp"
-#include "game/gameplay/CellStep.hpp"
 #include "game/gameplay/GamePlayManager.hpp"
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/LevelGame.hpp"
-#include "game/gameplay/LevelGameData.hpp"
 #include "game/gameplay/Room.hpp"
 #include "game/gameplay/RoomDirectionSupport.hpp"
 #include "game/input/CameraRig.hpp"
+#include "game/rules/CellStep.hpp"
+#include "game/rules/LevelGameData.hpp"
 
 namespace game {
 namespace {
@@ -276,7 +276,7 @@ void CameraMain::EventChangeRoom(const EventKey::EventHeroChangeRoom& e) {
 
 void CameraMain::EventZoomHalder(const EventKey::EventZoom& e) {
     game::CameraRig* rig = cameraRig.Get();
-    GamePlayManager* play = GamePlayManager::HasInstance() ? GamePlayManager::Instance() : nullptr;
+    GamePlayManager* play = GamePlayManager::Find();
     if (e.Zoom) {
         if (const LevelGame* level = play ? play->levelGame.Get() : nullptr) SetupBound(level->LevelData());
         if (rig) rig->SetEnabled(true);

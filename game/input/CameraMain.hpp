@@ -10,9 +10,9 @@
 #include "engine/tween/Tween.hpp"
 #include "game/core/EventKey.hpp"
 #include "game/core/Singleton.hpp"
-#include "game/gameplay/CellDataType.hpp"
-#include "game/gameplay/CellIndex.hpp"
-#include "game/gameplay/RoomType.hpp"
+#include "game/rules/CellDataType.hpp"
+#include "game/rules/CellIndex.hpp"
+#include "game/rules/RoomType.hpp"
 
 namespace engine {
 class Camera;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/Engine.hpp"
+#include "engine/input/BoxCollider2D.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/data/DataManager.hpp"
-#include "game/input/BoxCollider2D.hpp"
 #include "game/input/RoomUI.hpp"
 
 namespace game {
@@ -49,7 +49,7 @@ bool HeroDrag::OnPointer(const engine::PointerEvent& e) {
     const engine::Vec3 w = camera->ScreenToWorldPoint({e.screen.x, e.screen.y, 0});
     const engine::Vec2 world{w.x, w.y};
     if (e.phase == engine::PointerPhase::Down) {
-        const auto* box = GetComponent<BoxCollider2D>();
+        const auto* box = GetComponent<engine::BoxCollider2D>();
         if (dragging || !box || !box->OverlapPoint(world)) return false;
         pointer = e.pointerId;
         OnMouseDown(world);
@@ -76,7 +76,7 @@ void HeroDrag::OnMouseDrag(engine::Vec2 world) {
 
 void HeroDrag::OnMouseUp(engine::Vec2 world) {
     dragging = false;
-    BoxCollider2D* hit = RaycastPoint(world, layerFloor);
+    engine::BoxCollider2D* hit = engine::RaycastPoint(world, layerFloor);
     RoomUI* tile = hit ? hit->GetComponent<RoomUI>() : nullptr;
     if (tile && Owns(tile->roomData.id)) {
         transform().SetParent(&tile->transform(), false);

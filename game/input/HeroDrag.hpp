@@ -6,7 +6,7 @@
 #include "engine/object/Component.hpp"
 #include "engine/object/Math.hpp"
 #include "engine/object/Ref.hpp"
-#include "game/input/PlayLayers.hpp"
+#include "game/gameplay/PlayLayers.hpp"
 
 namespace engine {
 class GameObject;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.hpp"
+#include "engine/input/BoxCollider2D.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/render/Camera.hpp"
@@ -13,7 +14,6 @@
 #include "game/gameplay/LevelGame.hpp"
 #include "game/gameplay/Room.hpp"
 #include "game/gameplay/RoomDirectionSupport.hpp"
-#include "game/input/BoxCollider2D.hpp"
 #include "game/ui/TextNotify.hpp"
 
 namespace game {
@@ -39,12 +39,12 @@ Direction InputHero::GetDirectionByPoint(engine::Vec2 pointStart, engine::Vec2 p
 }
 
 HeroMain* InputHero::CurrentHero() {
-    GamePlayManager* play = GamePlayManager::HasInstance() ? GamePlayManager::Instance() : nullptr;
+    GamePlayManager* play = GamePlayManager::Find();
     return play ? play->Hero() : nullptr;
 }
 
 Room* InputHero::GetRoomByPoint(engine::Vec2 point) const {
-    BoxCollider2D* hit = RaycastPoint(point, layerFloor);
+    engine::BoxCollider2D* hit = engine::RaycastPoint(point, layerFloor);
     return hit ? hit->GetComponent<Room>() : nullptr;
 }
 
@@ -127,7 +127,7 @@ void InputHero::OnKey(const engine::KeyEvent& e) {
 
 void InputHero::OnMouseDownHeroII(engine::Vec2 world) {
     pointDownPosition = world;
-    BoxCollider2D* hit = RaycastPoint(world, layerHero);
+    engine::BoxCollider2D* hit = engine::RaycastPoint(world, layerHero);
     const HeroMain* hero = hit ? hit->GetComponent<HeroMain>() : nullptr;
     if (hero && hero->STTHero() == Status::IDLE) isSelectHero = true;
 }

@@ -6,9 +6,9 @@
 
 #include "engine/object/Component.hpp"
 #include "engine/object/Math.hpp"
-#include "game/gameplay/Direction.hpp"
-#include "game/input/PlayLayers.hpp"
+#include "game/gameplay/PlayLayers.hpp"
 #include "game/input/WayInRoom.hpp"
+#include "game/rules/Direction.hpp"
 
 namespace engine {
 struct KeyEvent;

@@ -65,7 +65,7 @@ void InputManager::SetUpNoZoom() {
     Enable(inputZoom.Get(), false);
     engine::Engine::Current().SetMultiTouchEnabled(false);
     Enable(inputHero.Get(), true);
-    GamePlayManager* play = GamePlayManager::HasInstance() ? GamePlayManager::Instance() : nullptr;
+    GamePlayManager* play = GamePlayManager::Find();
     if (HeroMain* hero = play ? play->Hero() : nullptr) {
         hero->SetStatus(HeroMain::Status::IDLE);
         if (HeroPuppet* puppet = hero->Hr_Puppet()) puppet->DOAnimIdle(0, true);

@@ -57,7 +57,7 @@ void InputZoom::OnDisable() {
 
 CameraMain* InputZoom::MainCamera() const {
     if (CameraMain* camera = cameraMain.Get()) return camera;
-    return CameraMain::HasInstance() ? CameraMain::Instance() : nullptr;
+    return CameraMain::Find();
 }
 
 float InputZoom::ScreenHeight() const {

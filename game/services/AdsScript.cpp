@@ -52,10 +52,8 @@ bool AdsScript::FailAdsNext(std::string_view what) {
 }
 
 std::string AdsScript::AdsStateJson() const {
-    // Quietly: the script may ask before the boot has created the manager.
-    const GameAds* ads = nullptr;
-    if (engine::Engine::HasCurrent())
-        ads = GameAds::HasInstance() ? GameAds::Instance() : engine::FindObjectOfType<GameAds>();
+    // The script may ask before the boot has created the manager.
+    const GameAds* ads = GameAds::Find();
     Json state;
     state["interShowing"] = ads && ads->IsInterShowing();
     state["rewardShowing"] = ads && ads->IsRewardShowing();

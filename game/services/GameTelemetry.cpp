@@ -130,13 +130,9 @@ float GameTelemetry::GetFloatValue(std::string_view key, float defaultValue) con
     return static_cast<float>(std::clamp(value, -LIMIT, LIMIT));
 }
 
-GameTelemetry* GameTelemetry::Current() {
-    // Quietly: events are sent from anywhere, also where no manager was ever created (tools, tests).
-    return HasInstance() ? Instance() : engine::FindObjectOfType<GameTelemetry>();
-}
-
 void GameTelemetry::LogEvent(const GameEvent& gameEvent) {
-    GameTelemetry* telemetry = Current();
+    // Events are sent from anywhere, also where no manager was ever created (tools, tests).
+    GameTelemetry* telemetry = Find();
     if (!telemetry || !telemetry->isInitialized) return;
     const std::vector<sdk::AnalyticsParameter> parameters = gameEvent.BuildParameters();
     telemetry->services->Analytics().LogEvent(gameEvent.Name(), parameters);
@@ -144,7 +140,7 @@ void GameTelemetry::LogEvent(const GameEvent& gameEvent) {
 }
 
 void GameTelemetry::SetProperty(std::string_view propertyName, std::string_view value) {
-    GameTelemetry* telemetry = Current();
+    GameTelemetry* telemetry = Find();
     if (!telemetry || !telemetry->isInitialized) return;
     telemetry->services->Analytics().SetUserProperty(propertyName, value);
 }

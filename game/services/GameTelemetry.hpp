@@ -66,7 +66,6 @@ protected:
     void OnAwake() override;
 
 private:
-    static GameTelemetry* Current();
     void OnDependencies(bool available);
     void OnDefaultsSet(bool ok);
     void OnFetched(bool ok);

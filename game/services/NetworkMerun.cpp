@@ -17,34 +17,8 @@ namespace game {
 NetworkMerun::NetworkMerun(Services& owner)
     : host(owner.Config().trackingHost), apiID(owner.Config().trackingApiKey), services(&owner) {}
 
-engine::Ref<NetworkMerun>& NetworkMerun::Registered() {
-    static engine::Ref<NetworkMerun> instance;
-    return instance;
-}
-
-bool NetworkMerun::HasInstance() {
-    return Registered().Get() != nullptr;
-}
-
-NetworkMerun* NetworkMerun::Instance() {
-    if (NetworkMerun* registered = Registered().Get()) return registered;
-    if (NetworkMerun* found = engine::FindObjectOfType<NetworkMerun>()) {
-        Registered() = engine::Ref<NetworkMerun>(found);
-        return found;
-    }
-    detail::LogMissingSingleton("NetworkMerun");
-    return nullptr;
-}
-
-void NetworkMerun::Awake() {
-    NetworkMerun* registered = Registered().Get();
-    if (!registered) {
-        Registered() = engine::Ref<NetworkMerun>(this);
-        engine::Engine::Current().Scenes().DontDestroyOnLoad(gameObject());
-    } else if (registered != this) {
-        detail::LogDuplicateSingleton("NetworkMerun");
-        engine::Object::Destroy(&gameObject());
-    }
+void NetworkMerun::OnAwake() {
+    engine::Engine::Current().Scenes().DontDestroyOnLoad(gameObject());
 }
 
 void NetworkMerun::Start() {

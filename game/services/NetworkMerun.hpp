@@ -5,24 +5,20 @@
 #include <optional>
 #include <string>
 
-#include "engine/object/Component.hpp"
 #include "engine/object/Ref.hpp"
 #include "engine/time/Coroutine.hpp"
+#include "game/core/Singleton.hpp"
 #include "game/services/PostObjet.hpp"
 
 namespace game {
 
 class Services;
 
-/// The tracking component; one instance, registered by hand and kept across scene loads. Posts are
+/// The tracking component; one instance, kept across scene loads. Posts are
 /// independent and may overlap; one that fails is logged and lost (no retry, no queue).
-class NetworkMerun : public engine::Component {
+class NetworkMerun : public Singleton<NetworkMerun> {
 public:
     explicit NetworkMerun(Services& services);
-
-    /// The registered instance, else the first in the loaded scenes; null (with an error line) when none.
-    static NetworkMerun* Instance();
-    static bool HasInstance();
 
     std::string host;    // base address of the tracking server (configuration)
     std::string apiID;   // its API key (configuration; never logged)
@@ -36,12 +32,11 @@ public:
     const PostObjet& Record() const { return obj; }
 
 protected:
-    void Awake() override;
+    void OnAwake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
-    static engine::Ref<NetworkMerun>& Registered();
     std::string PostUrl() const;
     engine::Routine Post(std::string url, std::string json,
                          std::function<void(std::optional<std::string>)> callback);

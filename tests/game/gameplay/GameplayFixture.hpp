@@ -24,8 +24,8 @@
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/IPlayFlow.hpp"
 #include "game/gameplay/LevelGame.hpp"
-#include "game/gameplay/LevelGameTemplate.hpp"
 #include "game/gameplay/Room.hpp"
+#include "game/rules/LevelGameTemplate.hpp"
 
 namespace gameplaytest {
 

@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "game/gameplay/LevelGameData.hpp"
-#include "game/gameplay/LevelGameTemplate.hpp"
-#include "game/gameplay/RoomInfo.hpp"
+#include "game/rules/LevelGameData.hpp"
+#include "game/rules/LevelGameTemplate.hpp"
+#include "game/rules/RoomInfo.hpp"
 
 namespace game {
 namespace {

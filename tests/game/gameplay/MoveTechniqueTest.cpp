@@ -5,7 +5,7 @@
 
 #include "engine/skeleton/BoneFollower.hpp"
 #include "game/gameplay/PuppetBase.hpp"
-#include "game/gameplay/RoomInfo.hpp"
+#include "game/rules/RoomInfo.hpp"
 #include "tests/game/gameplay/PuppetFixture.hpp"
 
 namespace game {

@@ -22,11 +22,11 @@
 #include "game/gameplay/GamePlayManager.hpp"
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/LevelGame.hpp"
-#include "game/gameplay/LevelGameTemplate.hpp"
 #include "game/gameplay/Room.hpp"
 #include "game/input/InputHero.hpp"
 #include "game/input/InputManager.hpp"
 #include "game/input/PlayScene.hpp"
+#include "game/rules/LevelGameTemplate.hpp"
 #include "game/ui/FrameManager.hpp"
 #include "game/ui/TextNotify.hpp"
 

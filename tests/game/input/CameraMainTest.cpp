@@ -9,9 +9,9 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/time/Time.hpp"
-#include "game/gameplay/LevelGameData.hpp"
 #include "game/input/CameraMain.hpp"
 #include "game/input/CameraRig.hpp"
+#include "game/rules/LevelGameData.hpp"
 #include "tests/engine/EngineFixture.hpp"
 
 namespace game {

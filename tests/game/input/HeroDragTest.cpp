@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/BoxCollider2D.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/data/DataManager.hpp"
-#include "game/input/BoxCollider2D.hpp"
+#include "game/gameplay/PlayLayers.hpp"
 #include "game/input/HeroDrag.hpp"
-#include "game/input/PlayLayers.hpp"
 #include "game/input/RoomUI.hpp"
 #include "tests/game/gameplay/PlayFlowFixture.hpp"
 
@@ -27,7 +27,7 @@ protected:
         place = &engine::GameObject::Create("Place");
         engine::GameObject& go = engine::GameObject::Create("Dragged", &place->transform());
         go.transform().SetPosition({0, -4, 0});
-        go.AddComponent<BoxCollider2D>();
+        go.AddComponent<engine::BoxCollider2D>();
         drag = &go.AddComponent<HeroDrag>();
         drag->place = engine::Ref<engine::GameObject>(place);
         Tick();
@@ -38,7 +38,7 @@ protected:
         engine::GameObject& go = engine::GameObject::Create(name);
         go.layer = PlayLayers::LAYER_FLOOR;
         go.transform().SetPosition({at.x, at.y, 0});
-        go.AddComponent<BoxCollider2D>().size = {2, 2};
+        go.AddComponent<engine::BoxCollider2D>().size = {2, 2};
         auto& tile = go.AddComponent<RoomUI>();
         tile.roomData.id = id;
         return tile;

@@ -3,8 +3,8 @@
 // it.
 
 #include "engine/object/Math.hpp"
-#include "game/gameplay/CellIndex.hpp"
-#include "game/gameplay/RoomType.hpp"
+#include "game/rules/CellIndex.hpp"
+#include "game/rules/RoomType.hpp"
 
 namespace game {
 

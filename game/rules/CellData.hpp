@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "game/gameplay/CellDataType.hpp"
-#include "game/gameplay/CharData.hpp"
+#include "game/rules/CellDataType.hpp"
+#include "game/rules/CharData.hpp"
 
 namespace game {
 

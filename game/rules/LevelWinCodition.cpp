@@ -1,4 +1,4 @@
-#include "game/gameplay/LevelWinCodition.hpp"
+#include "game/rules/LevelWinCodition.hpp"
 
 #include <array>
 

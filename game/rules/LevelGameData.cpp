@@ -1,4 +1,4 @@
-#include "game/gameplay/LevelGameData.hpp"
+#include "game/rules/LevelGameData.hpp"
 
 #include <algorithm>
 

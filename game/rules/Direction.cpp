@@ -1,4 +1,4 @@
-#include "game/gameplay/Direction.hpp"
+#include "game/rules/Direction.hpp"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/gameplay/CellData.hpp"
+#include "game/rules/CellData.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/RoomType.hpp"
+#include "game/rules/RoomType.hpp"
 
 #include <array>
 

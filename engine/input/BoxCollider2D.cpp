@@ -1,4 +1,4 @@
-#include "game/input/BoxCollider2D.hpp"
+#include "engine/input/BoxCollider2D.hpp"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/render/SceneWalk.hpp"
 
-namespace game {
+namespace engine {
 
 bool BoxCollider2D::OverlapPoint(engine::Vec2 world) const {
     const engine::Vec3 scale = transform().LossyScale();
@@ -34,4 +34,4 @@ BoxCollider2D* RaycastPoint(engine::Vec2 point, std::uint32_t layerMask) {
     return hit;
 }
 
-}  // namespace game
+}  // namespace engine

@@ -1,6 +1,6 @@
-#include "game/gameplay/LevelGameTemplate.hpp"
+#include "game/rules/LevelGameTemplate.hpp"
 
-#include "game/gameplay/RoomInfo.hpp"
+#include "game/rules/RoomInfo.hpp"
 
 namespace game {
 

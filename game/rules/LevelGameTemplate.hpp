@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/object/Math.hpp"
-#include "game/gameplay/CellIndex.hpp"
-#include "game/gameplay/LevelGameData.hpp"
-#include "game/gameplay/RoomTemplate.hpp"
+#include "game/rules/CellIndex.hpp"
+#include "game/rules/LevelGameData.hpp"
+#include "game/rules/RoomTemplate.hpp"
 
 namespace game {
 

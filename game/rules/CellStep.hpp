@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/gameplay/CellIndex.hpp"
+#include "game/rules/CellIndex.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/CellDataType.hpp"
+#include "game/rules/CellDataType.hpp"
 
 #include <array>
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "game/gameplay/CellData.hpp"
-#include "game/gameplay/LevelWinCodition.hpp"
-#include "game/gameplay/RowData.hpp"
+#include "game/rules/CellData.hpp"
+#include "game/rules/LevelWinCodition.hpp"
+#include "game/rules/RowData.hpp"
 
 namespace game {
 
