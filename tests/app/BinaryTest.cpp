@@ -6,7 +6,7 @@
 
 #include "app/Version.hpp"
 #include "tests/app/Subprocess.hpp"
-#include "tests/app/TempDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace app {
 namespace {
@@ -30,8 +30,8 @@ protected:
     }
     void TearDown() override { EXPECT_TRUE(elsewhere.Empty()) << "a run wrote outside --data-dir"; }
 
-    test::TempDir data;
-    test::TempDir elsewhere;
+    testsupport::ScratchDir data;
+    testsupport::ScratchDir elsewhere;
 };
 
 std::vector<std::string> Lines(const std::string& text) {

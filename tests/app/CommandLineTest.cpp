@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/Version.hpp"
-#include "tests/app/TempDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace app {
 namespace {
@@ -30,7 +30,7 @@ Parsed Parse(std::vector<std::string> args) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    test::TempDir dir;
+    testsupport::ScratchDir dir;
     const Parsed p = Parse({"--headless", "--frames", "10", "--data-dir", (dir / "data").string(), "--assets",
                             dir.Root().string(), "--fake-now", "2026-12-18T07:30:00"});
     ASSERT_TRUE(p.result.options) << p.err;
@@ -54,7 +54,7 @@ TEST(CommandLineTest, DefaultsLeaveEverythingUnset) {
 }
 
 TEST(CommandLineTest, ScriptFromStdinOrAFile) {
-    test::TempDir dir;
+    testsupport::ScratchDir dir;
     const std::string file = (dir / "run.txt").string();
     std::ofstream(file) << "state\n";
     for (const std::string& source : {std::string("-"), file}) {

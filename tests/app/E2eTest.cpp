@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tests/app/Subprocess.hpp"
-#include "tests/app/TempDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace app {
 namespace {
@@ -52,8 +52,8 @@ std::vector<std::string> Runs(const fs::path& script) {
 
 class E2eTest : public ::testing::TestWithParam<std::string> {
 protected:
-    test::TempDir data;
-    test::TempDir elsewhere;
+    testsupport::ScratchDir data;
+    testsupport::ScratchDir elsewhere;
 };
 
 TEST_P(E2eTest, ScriptRunsToItsEndWithEveryExpectationMet) {

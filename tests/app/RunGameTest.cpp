@@ -9,7 +9,7 @@
 #include "app/Runner.hpp"
 #include "engine/platform/Log.hpp"
 #include "tests/app/Recorder.hpp"
-#include "tests/app/TempDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace app {
 namespace {
@@ -32,7 +32,7 @@ protected:
     const std::vector<std::string>& Events() const { return recording->events; }
 
     engine::LogCapture quietLog;
-    test::TempDir dir;
+    testsupport::ScratchDir dir;
     Options options;
     std::shared_ptr<test::Recording> recording = std::make_shared<test::Recording>();
     std::ostringstream out, err;

@@ -14,12 +14,12 @@
 #include "engine/platform/Platform.hpp"
 #include "game/GameSetup.hpp"
 #include "tests/app/Recorder.hpp"
-#include "tests/app/TempDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace app {
 namespace {
 
-RunnerConfig ConfigIn(const test::TempDir& dir) {
+RunnerConfig ConfigIn(const testsupport::ScratchDir& dir) {
     RunnerConfig config;
     config.engine.dataDir = dir.Root();
     config.engine.assetsDir = std::filesystem::path(ZAVROK_SOURCE_DIR) / "assets";
@@ -47,7 +47,7 @@ protected:
     const std::vector<std::string>& Events() const { return recording->events; }
 
     engine::LogCapture quietLog;
-    test::TempDir dir;
+    testsupport::ScratchDir dir;
     Runner runner;
     CommandTable commands;
     std::shared_ptr<test::Recording> recording = std::make_shared<test::Recording>();

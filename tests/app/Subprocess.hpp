@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/app/TempDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 extern char** environ;
 
@@ -158,7 +158,7 @@ private:
         return text.str();
     }
 
-    TempDir files_;
+    testsupport::ScratchDir files_;
     pid_t pid_ = -1;
     int input_ = -1;
     bool reaped_ = false;

@@ -4,8 +4,8 @@
 
 #include "game/GameSetup.hpp"
 #include "game/services/RegisterServices.hpp"
-#include "tests/game/GameFixture.hpp"
 #include "tests/game/services/ServicesFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace gametest {
 

@@ -19,9 +19,9 @@
 #include "engine/audio/SdlAudioBackend.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/Log.hpp"
-#include "tests/engine/EngineFixture.hpp"
 #include "tests/engine/audio/AudioFixture.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/support/EngineFixture.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace engine {
 namespace {
@@ -157,7 +157,7 @@ TEST(SdlAudioBackendTest, OneMixerAtATimeAndABusyMixerDropsTheExtraSound) {
 }
 
 TEST(SdlAudioBackendTest, TheDiskDriverReceivesTheSamplesAtTheirVolume) {
-    test::ScratchDir dir;
+    testsupport::ScratchDir dir;
     const std::string file = (dir / "out.raw").string();
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv output("SDL_DISKAUDIOFILE", file);

@@ -7,7 +7,7 @@
 
 #include "engine/object/Resources.hpp"
 #include "engine/platform/Log.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace engine {
 namespace {
@@ -26,7 +26,7 @@ protected:
         std::ofstream(dir / name) << text;
     }
 
-    test::ScratchDir dir;
+    testsupport::ScratchDir dir;
     Resources resources;
     ClipLibrary clips{resources};
 };

@@ -1,5 +1,5 @@
 #include "engine/object/FindObject.hpp"
-#include "tests/engine/EngineFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "engine/object/Resources.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/object/SceneManager.hpp"
-#include "tests/engine/EngineFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 using namespace engine;
 

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace engine {
 namespace {
 
-using test::ScratchDir;
+using testsupport::ScratchDir;
 
 class AtomicFileTest : public ::testing::Test {
 protected:

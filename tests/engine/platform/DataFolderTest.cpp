@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/AtomicFile.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace engine {
 namespace {
 
-using test::ScratchDir;
+using testsupport::ScratchDir;
 
 TEST(DataFolderTest, ChoosesFolderByPrecedence) {
     ScratchDir dir;

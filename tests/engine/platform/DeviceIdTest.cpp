@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/platform/KeyValueSettings.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace engine {
 namespace {
@@ -40,7 +40,7 @@ TEST(DeviceIdTest, ValidityCheck) {
 }
 
 TEST(DeviceIdTest, CreatedOnceAndSavedAtOnce) {
-    test::ScratchDir dir;
+    testsupport::ScratchDir dir;
     const auto file = dir / KeyValueSettings::FILE_NAME;
     std::string first;
     {

@@ -8,12 +8,12 @@
 
 #include "engine/platform/AtomicFile.hpp"
 #include "engine/platform/Log.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace engine {
 namespace {
 
-using test::ScratchDir;
+using testsupport::ScratchDir;
 
 class KeyValueSettingsTest : public ::testing::Test {
 protected:

@@ -2,7 +2,7 @@
 
 #include "engine/object/GameObject.hpp"
 #include "engine/render/Camera.hpp"
-#include "tests/engine/EngineFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 using namespace engine;
 

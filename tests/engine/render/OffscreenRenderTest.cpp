@@ -20,9 +20,9 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/Window.hpp"
-#include "tests/engine/EngineFixture.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
-#include "tests/engine/render/PngPixels.hpp"
+#include "tests/support/EngineFixture.hpp"
+#include "tests/support/PngPixels.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 using namespace engine;
 
@@ -62,7 +62,7 @@ protected:
     }
 
     static constexpr Color BACKGROUND{0.1f, 0.2f, 0.3f, 1};
-    engine::test::ScratchDir dir;
+    testsupport::ScratchDir dir;
 };
 
 TEST_F(OffscreenRenderTest, ShapesAndChineseTextReachThePng) {

@@ -7,7 +7,7 @@
 #include "engine/render/NullRenderDevice.hpp"
 #include "engine/render/ParticleBurst.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "tests/engine/EngineFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 using namespace engine;
 

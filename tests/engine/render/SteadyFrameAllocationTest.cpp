@@ -14,7 +14,7 @@
 #include "engine/render/ShapeRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
-#include "tests/engine/EngineFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 // ASan reports every allocation to installed hooks; its header is not shipped with g++ 12, so declare it.

@@ -12,8 +12,8 @@
 #include "engine/skeleton/SkeletonComponents.hpp"
 #include "engine/skeleton/SkeletonLibrary.hpp"
 #include "engine/time/Time.hpp"
-#include "tests/engine/EngineFixture.hpp"
 #include "tests/engine/skeleton/SkeletonTestData.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include "engine/object/Resources.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/skeleton/SkeletonLibrary.hpp"
-#include "tests/engine/EngineFixture.hpp"
 #include "tests/engine/skeleton/SkeletonTestData.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 using namespace engine;
 using skeletontest::LoadError;

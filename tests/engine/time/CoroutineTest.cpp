@@ -3,7 +3,7 @@
 
 #include "engine/object/GameObject.hpp"
 #include "engine/time/Scheduler.hpp"
-#include "tests/engine/EngineFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 using namespace engine;
 

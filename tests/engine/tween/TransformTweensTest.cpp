@@ -1,6 +1,6 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/tween/TransformTweens.hpp"
-#include "tests/engine/EngineFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/tween/TweenManager.hpp"
-#include "tests/engine/EngineFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 namespace engine {
 namespace {

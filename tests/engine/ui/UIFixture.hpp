@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UISystem.hpp"
-#include "tests/engine/EngineFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 namespace uitest {
 

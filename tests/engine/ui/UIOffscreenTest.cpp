@@ -16,9 +16,9 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UISystem.hpp"
-#include "tests/engine/EngineFixture.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
-#include "tests/engine/render/PngPixels.hpp"
+#include "tests/support/EngineFixture.hpp"
+#include "tests/support/PngPixels.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 using namespace engine;
 
@@ -62,7 +62,7 @@ protected:
         return label;
     }
 
-    engine::test::ScratchDir dir;
+    testsupport::ScratchDir dir;
 };
 
 constexpr Color BACKGROUND{0.15f, 0.15f, 0.2f, 1};

@@ -6,7 +6,7 @@
 #include "engine/platform/Log.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/Extentions.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace game {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/time/Coroutine.hpp"
 #include "engine/time/Time.hpp"
 #include "game/core/MainThreadDispatcher.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace game {
 namespace {

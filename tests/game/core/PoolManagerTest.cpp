@@ -14,7 +14,7 @@
 #include "game/core/IPoolable.hpp"
 #include "game/core/PoolExtension.hpp"
 #include "game/core/PoolManager.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace game {
 namespace {

@@ -14,8 +14,8 @@
 #include "game/core/Singleton.hpp"
 #include "game/core/SingletonResource.hpp"
 #include "game/core/SingletonSO.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/support/GameFixture.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace game {
 namespace {
@@ -150,7 +150,7 @@ struct Tuning : SingletonSO<Tuning> {
 struct Untuned : SingletonSO<Untuned> {};
 
 TEST_F(SingletonTest, DataAssetLoadsOnceAndGoesWithItsEngine) {
-    engine::test::ScratchDir assets;
+    testsupport::ScratchDir assets;
     std::ofstream(assets / "Tuning.json") << R"({"speed": 3})";
     {
         engine::EngineConfig config = MakeConfig();

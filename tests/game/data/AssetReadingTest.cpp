@@ -9,8 +9,8 @@
 #include "game/data/ItemData.hpp"
 #include "game/data/LevelGameReader.hpp"
 #include "game/data/QuestData.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
 #include "tests/game/data/DataTestSupport.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace game {
 namespace {
@@ -105,7 +105,7 @@ TEST(AssetReading, ItemClassesPickTheirRecord) {
 
 // A file the catalogue cannot use is skipped with one error line that names it; the rest of the folder loads.
 TEST(AssetReading, ABadFileIsOneLogLineNamingItAndTheOthersStillLoad) {
-    engine::test::ScratchDir dir;
+    testsupport::ScratchDir dir;
     std::filesystem::create_directories(dir / "Chars");
     const auto put = [&](const char* name, const char* text) { std::ofstream(dir / "Chars" / name) << text; };
     put("A.json", R"({"class": "EnemyNormal", "charID": "ENEMY0_0", "typeAni": "enemy0"})");

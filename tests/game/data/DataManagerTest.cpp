@@ -2,7 +2,7 @@
 
 #include "engine/object/GameObject.hpp"
 #include "game/data/DataManager.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace game {
 namespace {

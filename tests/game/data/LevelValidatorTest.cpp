@@ -7,8 +7,8 @@
 
 #include "engine/platform/Log.hpp"
 #include "game/data/LevelValidator.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
 #include "tests/game/data/DataTestSupport.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace game {
 namespace {
@@ -72,7 +72,7 @@ protected:
     }
     std::string File(const char* name) const { return (dir / name).string(); }
 
-    engine::test::ScratchDir dir;
+    testsupport::ScratchDir dir;
 };
 
 TEST_F(BrokenAssets, TheValidFixtureHasNoProblem) {

@@ -22,7 +22,7 @@
 #include "game/core/EventKey.hpp"
 #include "game/data/DataManager.hpp"
 #include "game/data/ListenerManager.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace game::test {
 

@@ -8,7 +8,7 @@
 #include "game/gameplay/HeroMove.hpp"
 #include "game/gameplay/Room.hpp"
 #include "game/gameplay/TextNumber.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace game {
 namespace {

@@ -15,8 +15,8 @@
 #include "game/gameplay/HeroSound.hpp"
 #include "game/gameplay/PuppetComponents.hpp"
 #include "game/gameplay/SoundAnimSp.hpp"
-#include "tests/game/GameFixture.hpp"
 #include "tests/game/gameplay/PuppetFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace game {
 namespace {

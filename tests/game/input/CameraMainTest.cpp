@@ -12,7 +12,7 @@
 #include "game/input/CameraMain.hpp"
 #include "game/input/CameraRig.hpp"
 #include "game/rules/LevelGameData.hpp"
-#include "tests/engine/EngineFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 namespace game {
 namespace {

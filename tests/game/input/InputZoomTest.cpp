@@ -11,8 +11,8 @@
 #include "game/input/CameraMain.hpp"
 #include "game/input/CameraRig.hpp"
 #include "game/input/InputZoom.hpp"
-#include "tests/engine/EngineFixture.hpp"
 #include "tests/game/gameplay/PlayFlowFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 namespace game {
 namespace {

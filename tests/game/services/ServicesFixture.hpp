@@ -12,7 +12,7 @@
 #include "sdk/analytics/FakeAnalytics.hpp"
 #include "sdk/attribution/FakeAttribution.hpp"
 #include "sdk/http/FakeHttpClient.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/support/GameFixture.hpp"
 
 namespace servicestest {
 

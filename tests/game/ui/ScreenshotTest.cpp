@@ -18,9 +18,9 @@
 #include "engine/ui/UISystem.hpp"
 #include "game/GameSetup.hpp"
 #include "game/GameState.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
-#include "tests/engine/render/PngPixels.hpp"
 #include "tests/game/BootFixture.hpp"
+#include "tests/support/PngPixels.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace game {
 namespace {
@@ -79,7 +79,7 @@ protected:
     engine::AudioSystem audio;
     std::unique_ptr<engine::RenderSystem> render;
     std::unique_ptr<engine::UISystem> ui;
-    engine::test::ScratchDir dir;
+    testsupport::ScratchDir dir;
 };
 
 TEST_F(ScreenshotTest, LoadingScreenHalfwayAndTheHomeScreen) {

@@ -11,7 +11,7 @@
 #include "engine/platform/AtomicFile.hpp"
 #include "engine/platform/Log.hpp"
 #include "sdk/http/FakeHttpClient.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace sdk {
 namespace {
@@ -50,7 +50,7 @@ protected:
         return result;
     }
 
-    engine::test::ScratchDir dir;
+    testsupport::ScratchDir dir;
     FakeHttpClient http;
     engine::LogCapture log;
 };
@@ -195,7 +195,7 @@ TEST_F(DesktopAnalyticsTest, DependenciesAreUnavailableWhenTheRecordFileCannotBe
                           {"data folder is a file", true, DependencyStatus::Unavailable}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::test::ScratchDir scratch;
+        testsupport::ScratchDir scratch;
         if (c.blocked) {
             ASSERT_TRUE(engine::WriteFileAtomic(scratch / "data", "not a folder"));
         }

@@ -8,7 +8,7 @@
 
 #include "engine/platform/AtomicFile.hpp"
 #include "engine/platform/Log.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace sdk {
 namespace {
@@ -25,7 +25,7 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
-    engine::test::ScratchDir dir;
+    testsupport::ScratchDir dir;
     engine::LogCapture log;
     DesktopAttribution attribution{File(), [] { return std::string("2026-12-18T09:30:00"); }};
 };
@@ -66,7 +66,7 @@ TEST_F(DesktopAttributionTest, EventsBeforeAProperStartAreDropped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::test::ScratchDir scratch;
+        testsupport::ScratchDir scratch;
         DesktopAttribution fresh(scratch / DesktopAttribution::FILE_NAME);
         if (c.devKey) fresh.Init(c.devKey, APP_ID);
         if (c.start) fresh.Start();

@@ -9,7 +9,7 @@
 
 #include "engine/platform/Log.hpp"
 #include "sdk/browser/FakeBrowser.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace sdk {
 namespace {
@@ -76,7 +76,7 @@ std::optional<int> WaitForExit(int pid) {
 }
 
 TEST(ProcessSpawnTest, ArgumentsReachTheProgramUnparsed) {
-    engine::test::ScratchDir dir;
+    testsupport::ScratchDir dir;
     // Through a shell this would make the files "x" and "y"; spawned directly it makes one odd file name.
     const std::string name = "x; touch y";
     const SpawnResult result = SpawnProcess({"touch", (dir / name).string()});

@@ -11,7 +11,7 @@
 #include "engine/platform/Log.hpp"
 #include "sdk/analytics/RemoteValues.hpp"
 #include "sdk/core/HttpUrl.hpp"
-#include "tests/engine/platform/ScratchDir.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace sdk {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ServiceConfigTest, FolderIsChosenByOptionThenEnvironmentThenBesideTheProgram) {
-    engine::test::ScratchDir dir;
+    testsupport::ScratchDir dir;
     for (const char* folder :
          {"named", "env", "app/config", "src/config", "src/build", "work/config", "bare"}) {
         fs::create_directories(dir / folder);
@@ -79,7 +79,7 @@ protected:
                 "rewarded": {"fill": "high", "failFirstLoads": 1e20, "revenue": -1},
                 "banner": {"refreshSeconds": 30}}}})"));
     }
-    engine::test::ScratchDir dir;
+    testsupport::ScratchDir dir;
     engine::LogCapture log;
 };
 

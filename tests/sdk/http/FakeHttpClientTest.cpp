@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.hpp"
-#include "tests/engine/EngineFixture.hpp"
+#include "tests/support/EngineFixture.hpp"
 
 namespace sdk {
 namespace {

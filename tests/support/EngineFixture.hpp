@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.hpp"
+#include "tests/support/Ticks.hpp"
 
 namespace enginetest {
 
-constexpr float STEP = 1.0f / 60.0f;
+using testsupport::STEP;
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -17,9 +18,7 @@ protected:
         c.persistentSettings = false;
         return c;
     }
-    void Tick(int frames = 1, float dt = STEP) {
-        for (int i = 0; i < frames; ++i) engine.Tick(dt);
-    }
+    void Tick(int frames = 1, float dt = STEP) { testsupport::TickFrames(engine, frames, dt); }
     engine::Engine engine;
 };
 
