@@ -3,6 +3,7 @@
 // copied when published; those about a room or a level hold a handle, never the object itself.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/object/Ref.hpp"
@@ -84,6 +85,13 @@ struct EventKey {
             : LevelGame(std::move(levelGame)), StatusLevel(status) {}
         engine::Ref<game::LevelGame> LevelGame;
         StatusLoadLevel StatusLevel;
+    };
+
+    /// A one-line notice for the player (`NoticeText`); the scene's `TextNotify` shows it. Every folder may
+    /// publish it, so none needs the notice line itself.
+    struct Notice : IEventArgs {
+        explicit Notice(std::string_view message) : text(message) {}
+        std::string text;
     };
 
     /// The overview zoom mode was entered (true) or left (false).

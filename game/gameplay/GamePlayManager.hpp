@@ -31,8 +31,6 @@ public:
     static constexpr int REVIVE_POWER = 5;
     /// Seconds of real time between a victory and its screen.
     static constexpr float WIN_SCREEN_DELAY = 1.0f;
-    /// The notice of a move towards a locked room (one trailing space).
-    static constexpr std::string_view NOTICE_ROOM_LOCKED = "房间上锁了!! ";
 
     /// The level number being played: the player's level when play started (0 is the first level).
     int levelLoad = 0;

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/Log.hpp"
 #include "game/core/Extentions.hpp"
+#include "game/core/NoticeText.hpp"
 #include "game/gameplay/IPlayFlow.hpp"
 #include "game/services/GameAds.hpp"
 #include "game/services/GameEvent.hpp"
@@ -54,8 +55,9 @@ void WeaponBase::Equipment(std::function<void(bool)> callback) {
         if (weapon && watched) {
             engine::Object::Destroy(&weapon->gameObject());
         } else if (weapon) {
-            if (IPlayFlow* flow = FindPlayFlow(weapon->gameObject())) flow->ShowNotice(NOTICE_AD_NOT_LOADED);
-            engine::Log::Info(fmt::format("[WeaponBase] notice: {}", NOTICE_AD_NOT_LOADED));
+            if (IPlayFlow* flow = FindPlayFlow(weapon->gameObject()))
+                flow->ShowNotice(NoticeText::AD_NOT_LOADED);
+            engine::Log::Info(fmt::format("[WeaponBase] notice: {}", NoticeText::AD_NOT_LOADED));
         }
         if (callback) callback(weapon && watched);
     };

@@ -21,8 +21,6 @@ namespace game {
 /// animation family, its pick-up sound and the bag item it becomes.
 class WeaponBase : public CharBase {
 public:
-    /// The notice shown when the ad a weapon asks for was not watched to the end (six trailing spaces).
-    static constexpr std::string_view NOTICE_AD_NOT_LOADED = "未加载！      ";
     static constexpr std::string_view AD_PLACEMENT = "WeaponInGame";
 
     /// "weapon/weapon00_0" -> "weapon00": the skin name without its folder and its variant. A name too short

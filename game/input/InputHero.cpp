@@ -7,6 +7,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/core/NoticeText.hpp"
 #include "game/gameplay/GamePlayManager.hpp"
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/HeroMove.hpp"
@@ -185,7 +186,7 @@ void InputHero::MoveOtherRoom(Room* room, WayInRoom way) {
     Room* own = hero->Room();
 
     if (!room || !room->IsUnLock()) {
-        if (room) Notice(GamePlayManager::NOTICE_ROOM_LOCKED);
+        if (room) Notice(NoticeText::ROOM_LOCKED);
         auto comeBack = [self, heroRef] {
             if (InputHero* input = self.Get()) input->Clear(true);
             if (HeroMain* h = heroRef.Get()) h->SetUpComBack(false, true);

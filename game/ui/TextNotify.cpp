@@ -7,6 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UITweens.hpp"
 #include "game/core/Extentions.hpp"
+#include "game/core/NoticeText.hpp"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void TextNotify::Show(std::string_view text) {
 }
 
 void TextNotify::ShowDemo() {
-    Show("Show Demo");
+    Show(NoticeText::DEMO);
 }
 
 }  // namespace game
