@@ -46,9 +46,11 @@ void RegisterGameplayComponents(engine::Resources& resources) {
     // values the way the factory gives them.
     for (const CharKindInfo& info : CHAR_KINDS) {
         const CharKind kind = info.kind;
-        resources.RegisterComponent(std::string(info.className), [kind](engine::GameObject& go, const Values& v) {
-            if (const auto tpl = ReadCharValues(kind, v, ClassName(kind))) CharFactory::AddChar(go, *tpl);
-        });
+        resources.RegisterComponent(std::string(info.className),
+                                    [kind](engine::GameObject& go, const Values& v) {
+                                        if (const auto tpl = ReadCharValues(kind, v, ClassName(kind)))
+                                            CharFactory::AddChar(go, *tpl);
+                                    });
     }
     Register<HeroMove>(resources, "HeroMove",
                        [](HeroMove& m, const Values& v) { m.speed = v.Float("speed", m.speed); });

@@ -4,10 +4,10 @@
 
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/Log.hpp"
-#include "game/gameplay/Room.hpp"
-#include "game/gameplay/RoomLook.hpp"
 #include "game/gameplay/CharBase.hpp"
 #include "game/gameplay/EnemyNormal.hpp"
+#include "game/gameplay/Room.hpp"
+#include "game/gameplay/RoomLook.hpp"
 #include "game/rules/Grid.hpp"
 #include "game/rules/LevelGameTemplate.hpp"
 #include "game/rules/Victory.hpp"

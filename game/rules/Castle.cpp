@@ -59,7 +59,8 @@ std::size_t StateHash::operator()(const State& state) const noexcept {
     return static_cast<std::size_t>(fnv.h);
 }
 
-std::optional<Castle> Castle::Build(const LevelGameTemplate& level, const RuleOf& ruleOf, std::string* error) {
+std::optional<Castle> Castle::Build(const LevelGameTemplate& level, const RuleOf& ruleOf,
+                                    std::string* error) {
     Castle castle;
     castle.layout_ = level.levelData;
     if (level.lstRoom.size() > static_cast<std::size_t>(State::MAX_ROOMS)) {
@@ -67,7 +68,8 @@ std::optional<Castle> Castle::Build(const LevelGameTemplate& level, const RuleOf
                         std::to_string(State::MAX_ROOMS) + " a castle state holds");
         return std::nullopt;
     }
-    for (const RoomTemplate& rt : level.lstRoom) castle.rooms_.push_back({rt.indexRoom, rt.type, rt.isUnLock, {}, 0});
+    for (const RoomTemplate& rt : level.lstRoom)
+        castle.rooms_.push_back({rt.indexRoom, rt.type, rt.isUnLock, {}, 0});
 
     std::vector<ItemID> weaponItems;
     std::size_t i = 0;
@@ -147,7 +149,8 @@ State Castle::Start() const {
 
 std::span<const Piece> Castle::Standing(const State& state, int room) const {
     const std::vector<Piece>& pieces = Room(room).pieces;
-    const std::size_t handled = std::min<std::size_t>(state.handled[static_cast<std::size_t>(room)], pieces.size());
+    const std::size_t handled =
+        std::min<std::size_t>(state.handled[static_cast<std::size_t>(room)], pieces.size());
     return std::span<const Piece>(pieces).subspan(handled);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Castle: one level as the rules see it, without engine objects. The castle itself (rooms, their cells and
 // neighbours, the characters each room starts with) never changes; a State is what play changes (locks, the
-// characters handled so far, the hero's room, power, weapon and bag). States are small fixed-size values, so a
-// search can copy, compare and hash millions of them.
+// characters handled so far, the hero's room, power, weapon and bag). States are small fixed-size values, so
+// a search can copy, compare and hash millions of them.
 
 #include <array>
 #include <cstddef>
@@ -74,9 +74,7 @@ struct State {
     bool won = false;   // a handling emptied a room and the condition held
     bool lost = false;  // a fight was lost
 
-    bool IsUnLock(int room) const {
-        return room >= 0 && room < MAX_ROOMS && ((unlocked >> room) & 1u) != 0;
-    }
+    bool IsUnLock(int room) const { return room >= 0 && room < MAX_ROOMS && ((unlocked >> room) & 1u) != 0; }
     bool operator==(const State&) const = default;
 };
 
@@ -127,8 +125,8 @@ public:
     /// such room, it is locked, or the level is over.
     bool Enter(State& state, int room) const;
     /// Resolves the front character of the hero's room, one character per handling; a handling that leaves
-    /// the room empty (entering an empty room included) decides `won`. A weapon that needs an ad is taken only
-    /// when `adWatched`; otherwise it stays first (WEAPON_LEFT). A lost fight sets `lost`.
+    /// the room empty (entering an empty room included) decides `won`. A weapon that needs an ad is taken
+    /// only when `adWatched`; otherwise it stays first (WEAPON_LEFT). A lost fight sets `lost`.
     Encounter Handle(State& state, bool adWatched = false) const;
     /// No room holds a character the condition counts.
     bool IsWon(const State& state) const;

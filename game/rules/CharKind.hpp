@@ -1,7 +1,7 @@
 #pragma once
 // CharKind: what a character is to the rules, and the one table of kinds with the class each kind is authored
-// and built as. Every other table keyed by kind (the catalogue's records, the factory's builds) asserts that it
-// covers every kind, so a kind added here without its entries does not compile.
+// and built as. Every other table keyed by kind (the catalogue's records, the factory's builds) asserts that
+// it covers every kind, so a kind added here without its entries does not compile.
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,7 @@
 #pragma once
 // Encounter: the power arithmetic of the game and what meeting one character does to the hero. All of it
-// saturates at the 32-bit range: a sum or product past INT_MAX stays INT_MAX (and past INT_MIN stays INT_MIN).
+// saturates at the 32-bit range: a sum or product past INT_MAX stays INT_MAX (and past INT_MIN stays
+// INT_MIN).
 
 #include <cstdint>
 
@@ -39,8 +40,8 @@ struct Encounter {
 
     /// The character is done with and leaves its room.
     bool Resolved() const {
-        return outcome == Outcome::FIGHT_WON || outcome == Outcome::WEAPON_TAKEN || outcome == Outcome::ADDED ||
-               outcome == Outcome::MULTIPLIED;
+        return outcome == Outcome::FIGHT_WON || outcome == Outcome::WEAPON_TAKEN ||
+               outcome == Outcome::ADDED || outcome == Outcome::MULTIPLIED;
     }
     bool operator==(const Encounter&) const = default;
 };

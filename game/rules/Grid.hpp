@@ -1,6 +1,7 @@
 #pragma once
 // Grid: how rooms sit on the castle's grid: which room covers a cell, the cell beside a room in a direction,
-// and the cells a room unlocks when the hero enters it. Two-by-two rooms are indexed by their bottom-right cell.
+// and the cells a room unlocks when the hero enters it. Two-by-two rooms are indexed by their bottom-right
+// cell.
 
 #include <array>
 #include <optional>

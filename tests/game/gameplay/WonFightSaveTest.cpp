@@ -30,7 +30,8 @@ TEST_F(PlayFlowTest, ASaveTakenWhileAWonFightPlaysHoldsItsOutcomeAndARestartFrom
     const std::optional<game::LevelGameSave> save = game::ReadLevelGameSave(*text);
     ASSERT_TRUE(save);
     ASSERT_EQ(save->LstCellData.size(), 3u);
-    EXPECT_EQ(save->LstCellData[1].lstCharData, (std::vector<CharData>{H(8)})) << "the enemy gone, its power held";
+    EXPECT_EQ(save->LstCellData[1].lstCharData, (std::vector<CharData>{H(8)}))
+        << "the enemy gone, its power held";
     EXPECT_EQ(save->LstCellData[2].lstCharData, (std::vector<CharData>{E(7)}));
 
     // The player leaves in the middle of the fight and comes back.

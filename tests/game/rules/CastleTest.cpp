@@ -167,9 +167,8 @@ TEST(Castle, LockedRoomsStayShutAndATwoByTwoRoomUnlocksTheEightCellsAroundIt) {
     // y0: R: H     [ TL   TR    ]
     // y1: R        [ BL   BR: E1 ]
     // y2: R        R      R: E2
-    const Castle castle = Build(Level({{R({H(9)}), Q(T::BIG_TL), Q(T::BIG_TR)},
-                                       {R(), Q(T::BIG_BL), Big({E(1)})},
-                                       {R(), R(), R({E(2)})}}));
+    const Castle castle = Build(Level(
+        {{R({H(9)}), Q(T::BIG_TL), Q(T::BIG_TR)}, {R(), Q(T::BIG_BL), Big({E(1)})}, {R(), R(), R({E(2)})}}));
     const int big = castle.RoomByIndex({2, 1});
     EXPECT_EQ(castle.RoomAtCell({1, 0}), big);
     State s = castle.Start();
@@ -215,7 +214,8 @@ TEST(Castle, AnAdWeaponStaysUnlessWatchedAndALostFightEndsThePlay) {
     State lost = strong.Start();
     EXPECT_EQ(strong.Handle(lost), (Encounter{Outcome::FIGHT_LOST, 5}));
     EXPECT_TRUE(lost.lost);
-    EXPECT_EQ(Standing(strong, lost, {0, 0}), (std::vector<CharData>{E(5), Plus(9)})) << "the winner stays first";
+    EXPECT_EQ(Standing(strong, lost, {0, 0}), (std::vector<CharData>{E(5), Plus(9)}))
+        << "the winner stays first";
     EXPECT_FALSE(strong.Enter(lost, strong.RoomByIndex({1, 0})));
     EXPECT_EQ(strong.Handle(lost).outcome, Outcome::NOTHING);
 }
@@ -251,7 +251,8 @@ TEST(Castle, ABuildThatCannotBeHeldIsRefusedWithItsReason) {
 
 TEST(Castle, StatesReachedByTwoPathsAreEqualAndHashAlike) {
     // The enemy below keeps the level going after each room is emptied.
-    const Castle castle = Build(Level({{R({Plus(2)}), R({H(1)}), R({Plus(3)})}, {Hole(), R({E(100)}), Hole()}}));
+    const Castle castle =
+        Build(Level({{R({Plus(2)}), R({H(1)}), R({Plus(3)})}, {Hole(), R({E(100)}), Hole()}}));
     const int left = castle.RoomByIndex({0, 0});
     const int right = castle.RoomByIndex({2, 0});
     const int middle = castle.RoomByIndex({1, 0});

@@ -28,7 +28,8 @@ TEST(Power, AddingFloorsAtZeroAndSaturates) {
         {INT_MIN, -1, 0},
         {5, INT_MIN, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(AddedPower(c.power, c.add), c.expected) << c.power << " + " << c.add;
+    for (const Case& c : cases)
+        EXPECT_EQ(AddedPower(c.power, c.add), c.expected) << c.power << " + " << c.add;
 }
 
 TEST(Power, MultiplyingAndDividingRoundsUpAndSaturates) {
@@ -100,7 +101,8 @@ TEST(Victory, KillBossCountsOnlyBossesAndKillAllEveryEnemy) {
     for (const CharKindInfo& info : CHAR_KINDS) {
         const CharKind k = info.kind;
         EXPECT_EQ(BlocksVictory(LevelWinCodition::KILLBOSS, k), k == CharKind::BOSS) << info.name;
-        EXPECT_EQ(BlocksVictory(LevelWinCodition::KILLALLENEMY, k), k == CharKind::ENEMY || k == CharKind::BOSS)
+        EXPECT_EQ(BlocksVictory(LevelWinCodition::KILLALLENEMY, k),
+                  k == CharKind::ENEMY || k == CharKind::BOSS)
             << info.name;
     }
 }

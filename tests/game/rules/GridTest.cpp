@@ -19,7 +19,8 @@ TEST(Grid, EveryQuarterOfATwoByTwoRoomIsThatRoom) {
     // y1: NONE   BIG_BL BIG_BR
     using T = CellDataType;
     LevelGameData layout;
-    for (const auto& types : {std::vector<T>{T::NORMAL, T::BIG_TL, T::BIG_TR}, std::vector<T>{T::NONE, T::BIG_BL, T::BIG_BR}}) {
+    for (const auto& types :
+         {std::vector<T>{T::NORMAL, T::BIG_TL, T::BIG_TR}, std::vector<T>{T::NONE, T::BIG_BL, T::BIG_BR}}) {
         RowData row;
         for (T t : types) row.lstCellLevel.push_back(CellData{t, {}});
         layout.lstLevelRow.push_back(row);
@@ -27,7 +28,8 @@ TEST(Grid, EveryQuarterOfATwoByTwoRoomIsThatRoom) {
     for (CellIndex quarter : {CellIndex{1, 0}, CellIndex{2, 0}, CellIndex{1, 1}, CellIndex{2, 1}})
         EXPECT_EQ(RoomCellOf(layout, quarter), (CellIndex{2, 1})) << quarter.x << ", " << quarter.y;
     EXPECT_EQ(RoomCellOf(layout, {0, 0}), (CellIndex{0, 0}));
-    EXPECT_EQ(RoomCellOf(layout, {0, 1}), (CellIndex{0, 1})) << "a hole maps to itself; no room is bound there";
+    EXPECT_EQ(RoomCellOf(layout, {0, 1}), (CellIndex{0, 1}))
+        << "a hole maps to itself; no room is bound there";
     for (CellIndex outside : {CellIndex{-1, 0}, CellIndex{0, -1}, CellIndex{3, 0}, CellIndex{0, 2}})
         EXPECT_EQ(RoomCellOf(layout, outside), std::nullopt);
 }
