@@ -136,7 +136,7 @@ void HeroMain::HandleCharFace(game::Room& room, Callback callback) {
 }
 
 void HeroMain::ActionDetail(CharBase& charG, Callback callBack) {
-    // The kind says the class: each kind's class is the one its KindCast stands for.
+    // Each kind is built as its own class (CharFactory), so the kind tells which class this is.
     switch (charG.Kind()) {
         case CharKind::ENEMY:
         case CharKind::BOSS: {

@@ -138,6 +138,7 @@ int Castle::Neighbour(int room, Direction direction, bool leftHalf) const {
 
 State Castle::Start() const {
     State state;
+    if (heroRoom_ < 0) return state;  // only a castle that was never built has no hero
     for (std::size_t r = 0; r < rooms_.size(); ++r) {
         if (rooms_[r].isUnLock) state.unlocked |= std::uint64_t{1} << r;
     }
@@ -148,6 +149,7 @@ State Castle::Start() const {
 }
 
 std::span<const Piece> Castle::Standing(const State& state, int room) const {
+    if (room < 0 || room >= RoomCount()) return {};
     const std::vector<Piece>& pieces = Room(room).pieces;
     const std::size_t handled =
         std::min<std::size_t>(state.handled[static_cast<std::size_t>(room)], pieces.size());

@@ -109,6 +109,7 @@ public:
 
     LevelWinCodition Codition() const { return layout_.codition; }
     int RoomCount() const { return static_cast<int>(rooms_.size()); }
+    /// `room` in [0, RoomCount()).
     const CastleRoom& Room(int room) const { return rooms_[static_cast<std::size_t>(room)]; }
     /// The first room indexed `index`, or -1.
     int RoomByIndex(CellIndex index) const;
@@ -119,7 +120,7 @@ public:
 
     /// A fresh start: the start locks, then the hero's room and the rooms around it unlocked.
     State Start() const;
-    /// The characters still in `room`, front first.
+    /// The characters still in `room`, front first; none for a room that does not exist.
     std::span<const Piece> Standing(const State& state, int room) const;
     /// The hero goes into `room` and the rooms around it unlock. False, and nothing changes, when there is no
     /// such room, it is locked, or the level is over.

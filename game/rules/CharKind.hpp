@@ -53,19 +53,15 @@ constexpr bool CoversEveryKind(const Table& table) {
 }
 static_assert(CoversEveryKind(CHAR_KINDS));
 
-constexpr const CharKindInfo* FindKind(CharKind kind) {
-    const auto i = static_cast<std::size_t>(kind);
-    return i < CHAR_KIND_COUNT ? &CHAR_KINDS[i] : nullptr;
-}
 /// "EnemyNormal"; empty for a value that names no kind.
 constexpr std::string_view ClassName(CharKind kind) {
-    const CharKindInfo* info = FindKind(kind);
-    return info ? info->className : std::string_view{};
+    const auto i = static_cast<std::size_t>(kind);
+    return i < CHAR_KIND_COUNT ? CHAR_KINDS[i].className : std::string_view{};
 }
 /// "enemy"; empty for a value that names no kind.
 constexpr std::string_view KindName(CharKind kind) {
-    const CharKindInfo* info = FindKind(kind);
-    return info ? info->name : std::string_view{};
+    const auto i = static_cast<std::size_t>(kind);
+    return i < CHAR_KIND_COUNT ? CHAR_KINDS[i].name : std::string_view{};
 }
 /// The kind whose class is exactly `className`; none for an unknown class.
 constexpr std::optional<CharKind> KindOfClass(std::string_view className) {
