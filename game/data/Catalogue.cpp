@@ -67,6 +67,12 @@ const CharTemplate* Catalogue::GetCharByCharID(CharID id) const {
     return id == CharID::ENEMY0_0 ? nullptr : GetCharByCharID(CharID::ENEMY0_0);
 }
 
+std::optional<CharRule> Catalogue::GetCharRule(CharID id) const {
+    const CharTemplate* tpl = FirstCharByID(id);
+    if (!tpl) return std::nullopt;
+    return tpl->Rule();
+}
+
 void Catalogue::ReportWrongClass(const CharTemplate& found, std::string_view wanted) {
     engine::Log::Error("[DATA] The template " + found.name + " of " + ToString(found.charID) + " is a " +
                        std::string(found.ClassName()) + ", not a " + std::string(wanted));

@@ -3,6 +3,7 @@
 // with every lookup rule of the data manager. DataManager owns the game's one catalogue.
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -62,9 +63,11 @@ public:
     /// missing).
     const CharTemplate* GetCharByCharID(CharID id) const;
     /// The first character template of `id` as a T (a CharTemplate record class); none when no template has
-    /// the id, and none with an error line when the first one is of another class.
+    /// the id, and none with an error line when the first one is of another kind.
     template <class T>
     const T* GetDataByCharID(CharID id) const;
+    /// What the rules know of the template a room builds for `id` (the first one); none without one.
+    std::optional<CharRule> GetCharRule(CharID id) const;
     /// The first definition of `questID`; none with the warning "dont fint QuestData" when there is none.
     const QuestData* GetQuestDataByQuestID(QuestID questID) const;
     /// The template for the player's `level`: levels past the catalogue repeat the templates numbered 3 to
@@ -86,7 +89,7 @@ template <class T>
 const T* Catalogue::GetDataByCharID(CharID id) const {
     const CharTemplate* found = FirstCharByID(id);
     if (!found) return nullptr;
-    const T* typed = dynamic_cast<const T*>(found);
+    const T* typed = TemplateAs<T>(found);
     if (!typed) ReportWrongClass(*found, T::CLASS_NAME);
     return typed;
 }

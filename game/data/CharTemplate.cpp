@@ -1,65 +1,125 @@
 #include "game/data/CharTemplate.hpp"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/object/AuthoredValues.hpp"
 #include "engine/object/Resources.hpp"
 #include "game/data/AssetReader.hpp"
 
 namespace game {
 namespace {
 
-std::unique_ptr<CharTemplate> Make(std::string_view cls) {
-    if (cls == CharTemplate::CLASS_NAME) return std::make_unique<CharTemplate>();
-    if (cls == HeroMainTemplate::CLASS_NAME) return std::make_unique<HeroMainTemplate>();
-    if (cls == EnemyNormalTemplate::CLASS_NAME) return std::make_unique<EnemyNormalTemplate>();
-    if (cls == BossNormalTemplate::CLASS_NAME) return std::make_unique<BossNormalTemplate>();
-    if (cls == WeaponBaseTemplate::CLASS_NAME) return std::make_unique<WeaponBaseTemplate>();
-    if (cls == HarmfulBaseTemplate::CLASS_NAME) return std::make_unique<HarmfulBaseTemplate>();
-    return nullptr;
+using detail::AssetReader;
+using detail::Json;
+
+void ReadBase(CharTemplate& tpl, const Json& json, const AssetReader& reader) {
+    reader.Enum(json, "charID", {}, ParseCharID, tpl.charID);
+    tpl.icon = reader.String(json, "icon", "");
+    tpl.image = reader.String(json, "image", "");
+    tpl.nameChar = reader.String(json, "nameChar", "");
+    tpl.description = reader.String(json, "description", "");
+    tpl.lvlUnLock = reader.Int(json, "lvlUnLock", 0);
+    tpl.skeleton = reader.String(json, "skeleton", "");
+}
+
+void ReadNothing(CharTemplate&, const Json&, const AssetReader&) {}
+
+void ReadHero(CharTemplate& tpl, const Json& json, const AssetReader& reader) {
+    auto& hero = static_cast<HeroMainTemplate&>(tpl);
+    hero.speed = reader.Float(json, "speed", hero.speed);
+}
+
+void ReadEnemy(CharTemplate& tpl, const Json& json, const AssetReader& reader) {
+    static_cast<EnemyNormalTemplate&>(tpl).typeAni = reader.String(json, "typeAni", "");
+}
+
+void ReadWeapon(CharTemplate& tpl, const Json& json, const AssetReader& reader) {
+    auto& weapon = static_cast<WeaponBaseTemplate&>(tpl);
+    weapon.skinWeapon = reader.String(json, "skinWeapon", "");
+    weapon.lstNameIdle = reader.Strings(json, "lstNameIdle");
+    weapon.animW = reader.String(json, "animW", weapon.animW);
+    weapon.GetWPSound = reader.String(json, "GetWPSound", "");
+    reader.Enum(json, "itemID", {}, ParseItemID, weapon.itemID);
+    weapon.Ads = reader.Bool(json, "Ads", false);
+}
+
+void ReadHarmful(CharTemplate& tpl, const Json& json, const AssetReader& reader) {
+    auto& harmful = static_cast<HarmfulBaseTemplate&>(tpl);
+    harmful.isMutible = reader.Bool(json, "isMutible", false);
+    harmful.soundDown = reader.String(json, "soundDown", "");
+    harmful.soundUp = reader.String(json, "soundUp", "");
+}
+
+template <class T>
+std::unique_ptr<CharTemplate> Make() {
+    return std::make_unique<T>();
+}
+
+/// How each kind is read: its record class, and the fields that class adds to the base ones. Each reader
+/// is only ever handed a record that its own entry made.
+struct KindRecord {
+    CharKind kind;
+    std::unique_ptr<CharTemplate> (*make)();
+    void (*read)(CharTemplate&, const Json&, const AssetReader&);
+};
+
+constexpr std::array<KindRecord, CHAR_KIND_COUNT> kRecords{{
+    {CharKind::CHAR, Make<CharTemplate>, ReadNothing},
+    {CharKind::HERO, Make<HeroMainTemplate>, ReadHero},
+    {CharKind::ENEMY, Make<EnemyNormalTemplate>, ReadEnemy},
+    {CharKind::BOSS, Make<BossNormalTemplate>, ReadEnemy},
+    {CharKind::WEAPON, Make<WeaponBaseTemplate>, ReadWeapon},
+    {CharKind::HARMFUL, Make<HarmfulBaseTemplate>, ReadHarmful},
+}};
+static_assert(CoversEveryKind(kRecords), "every character kind needs its record and its reader");
+
+const KindRecord* Record(CharKind kind) {
+    const auto i = static_cast<size_t>(kind);
+    return i < kRecords.size() ? &kRecords[i] : nullptr;
+}
+
+std::unique_ptr<CharTemplate> Read(CharKind kind, const Json& json, const AssetReader& reader,
+                                   std::string_view name) {
+    const KindRecord* record = Record(kind);
+    if (!record) return nullptr;
+    std::unique_ptr<CharTemplate> tpl = record->make();
+    tpl->name = std::string(name);
+    ReadBase(*tpl, json, reader);
+    record->read(*tpl, json, reader);
+    return tpl;
 }
 
 }  // namespace
 
+std::unique_ptr<CharTemplate> MakeCharTemplate(CharKind kind) {
+    const KindRecord* record = Record(kind);
+    return record ? record->make() : nullptr;
+}
+
 std::unique_ptr<CharTemplate> ReadCharTemplate(const engine::Asset& asset, AssetIssues* issues,
                                                std::string& unusable) {
-    const detail::Json& json = asset.values.Json();
+    const Json& json = asset.values.Json();
     if (!json.is_object()) {
         unusable = "a character asset must be a JSON object";
         return nullptr;
     }
-    const detail::AssetReader reader(asset.name, issues);
+    const AssetReader reader(asset.name, issues);
     const std::string cls = reader.String(json, "class", CharTemplate::CLASS_NAME);
-    std::unique_ptr<CharTemplate> tpl = Make(cls);
-    if (!tpl) {
+    const std::optional<CharKind> kind = KindOfClass(cls);
+    if (!kind) {
         unusable = "unknown character class \"" + cls + "\"";
         return nullptr;
     }
-    tpl->name = asset.name;
-    reader.Enum(json, "charID", {}, ParseCharID, tpl->charID);
-    tpl->icon = reader.String(json, "icon", "");
-    tpl->image = reader.String(json, "image", "");
-    tpl->nameChar = reader.String(json, "nameChar", "");
-    tpl->description = reader.String(json, "description", "");
-    tpl->lvlUnLock = reader.Int(json, "lvlUnLock", 0);
-    tpl->skeleton = reader.String(json, "skeleton", "");
+    return Read(*kind, json, reader, asset.name);
+}
 
-    if (auto* hero = dynamic_cast<HeroMainTemplate*>(tpl.get())) {
-        hero->speed = reader.Float(json, "speed", hero->speed);
-    } else if (auto* enemy = dynamic_cast<EnemyNormalTemplate*>(tpl.get())) {
-        enemy->typeAni = reader.String(json, "typeAni", "");
-    } else if (auto* weapon = dynamic_cast<WeaponBaseTemplate*>(tpl.get())) {
-        weapon->skinWeapon = reader.String(json, "skinWeapon", "");
-        weapon->lstNameIdle = reader.Strings(json, "lstNameIdle");
-        weapon->animW = reader.String(json, "animW", weapon->animW);
-        weapon->GetWPSound = reader.String(json, "GetWPSound", "");
-        reader.Enum(json, "itemID", {}, ParseItemID, weapon->itemID);
-        weapon->Ads = reader.Bool(json, "Ads", false);
-    } else if (auto* harmful = dynamic_cast<HarmfulBaseTemplate*>(tpl.get())) {
-        harmful->isMutible = reader.Bool(json, "isMutible", false);
-        harmful->soundDown = reader.String(json, "soundDown", "");
-        harmful->soundUp = reader.String(json, "soundUp", "");
-    }
-    return tpl;
+std::unique_ptr<CharTemplate> ReadCharValues(CharKind kind, const engine::AuthoredValues& values,
+                                             std::string_view where, AssetIssues* issues) {
+    static const Json empty = Json::object();
+    const Json& json = values.IsObject() ? values.Json() : empty;
+    return Read(kind, json, AssetReader(where, issues), where);
 }
 
 }  // namespace game

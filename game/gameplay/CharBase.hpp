@@ -6,6 +6,7 @@
 #include "engine/object/Component.hpp"
 #include "engine/object/Ref.hpp"
 #include "game/core/CharID.hpp"
+#include "game/rules/CharKind.hpp"
 
 namespace engine {
 class GameObject;
@@ -16,9 +17,15 @@ namespace game {
 class Room;
 class TextNumber;
 
-/// A room character: its template id, its power number, its label and the room it stands in.
+/// A room character: its template id, its power number, its label and the room it stands in. Each class
+/// names its kind (KIND, returned by Kind) and the kinds it stands for (IsKind), so code tells characters
+/// apart by their kind: see KindCast.
 class CharBase : public engine::Component {
 public:
+    static constexpr CharKind KIND = CharKind::CHAR;
+    /// Every character is a CharBase.
+    static constexpr bool IsKind(CharKind) { return true; }
+
     // Authored (copied from the catalogue's character template).
     std::string icon;
     std::string image;
@@ -36,6 +43,9 @@ public:
     virtual int LvlUnLock() const { return lvlUnLock; }
     virtual game::CharID CharID() const { return charID; }
     virtual int Power() const { return power; }
+    virtual CharKind Kind() const { return KIND; }
+    /// What the rules need of it: its kind, and for weapons and harmful objects their flags.
+    virtual CharRule Rule() const { return {Kind()}; }
     /// Called once, when the room creates the character: SetUpDefault, then the power (shown at once on the
     /// label), then the room.
     virtual void Show(game::Room* room, int power);
@@ -52,5 +62,15 @@ protected:
     int power = 0;
     engine::Ref<game::Room> room;
 };
+
+/// The character as a T when its kind is one T stands for (an EnemyNormal for a boss too), else none.
+template <class T>
+T* KindCast(CharBase* ch) {
+    return ch && T::IsKind(ch->Kind()) ? static_cast<T*>(ch) : nullptr;
+}
+template <class T>
+const T* KindCast(const CharBase* ch) {
+    return ch && T::IsKind(ch->Kind()) ? static_cast<const T*>(ch) : nullptr;
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/gameplay/CharFactory.hpp"
 
+#include <array>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -162,10 +163,41 @@ engine::GameObject& AddAdBadge(engine::GameObject& owner) {
     return badge;
 }
 
-CharBase& MakeEnemy(engine::GameObject& go, const EnemyNormalTemplate& tpl, bool boss) {
-    EnemyNormal& enemy =
-        boss ? static_cast<EnemyNormal&>(go.AddComponent<BossNormal>()) : go.AddComponent<EnemyNormal>();
-    enemy.typeAni = tpl.typeAni;
+template <class T>
+CharBase& Add(engine::GameObject& go) {
+    return go.AddComponent<T>();
+}
+
+void CopyNothing(CharBase&, const CharTemplate&) {}
+
+void CopyEnemy(CharBase& ch, const CharTemplate& tpl) {
+    static_cast<EnemyNormal&>(ch).typeAni = static_cast<const EnemyNormalTemplate&>(tpl).typeAni;
+}
+
+void CopyWeapon(CharBase& ch, const CharTemplate& tpl) {
+    auto& weapon = static_cast<WeaponBase&>(ch);
+    const auto& from = static_cast<const WeaponBaseTemplate&>(tpl);
+    weapon.skinWeapon = from.skinWeapon;
+    weapon.lstNameIdle = from.lstNameIdle;
+    weapon.animW = from.animW;
+    weapon.GetWPSound = Clip(from.GetWPSound);
+    weapon.itemID = from.itemID;
+    weapon.Ads = from.Ads;
+}
+
+void CopyHarmful(CharBase& ch, const CharTemplate& tpl) {
+    auto& harmful = static_cast<HarmfulBase&>(ch);
+    const auto& from = static_cast<const HarmfulBaseTemplate&>(tpl);
+    harmful.isMutible = from.isMutible;
+    harmful.soundDown = Clip(from.soundDown);
+    harmful.soundUp = Clip(from.soundUp);
+}
+
+void DressNothing(CharBase&, const CharTemplate&) {}
+
+void DressEnemy(CharBase& ch, const CharTemplate& tpl) {
+    auto& enemy = static_cast<EnemyNormal&>(ch);
+    engine::GameObject& go = enemy.gameObject();
     engine::GameObject& display = Child(go, "Display");
     const engine::SkeletonAnimation& sa = AddSkeleton(display, tpl.skeleton, 0, 1);
     auto& puppet = display.AddComponent<EnemyPuppet>();
@@ -176,35 +208,27 @@ CharBase& MakeEnemy(engine::GameObject& go, const EnemyNormalTemplate& tpl, bool
     enemy.e_puppet = engine::Ref<EnemyPuppet>(&puppet);
     enemy.display = engine::Ref<engine::GameObject>(&display);
     enemy.txtPower = engine::Ref<TextNumber>(&AddLabel(go, LabelPoint(&display, ENEMY_LABEL_Y)));
-    return enemy;
 }
 
-CharBase& MakeWeapon(engine::GameObject& go, const WeaponBaseTemplate& tpl) {
-    auto& weapon = go.AddComponent<WeaponBase>();
-    weapon.skinWeapon = tpl.skinWeapon;
-    weapon.lstNameIdle = tpl.lstNameIdle;
-    weapon.animW = tpl.animW;
-    weapon.GetWPSound = Clip(tpl.GetWPSound);
-    weapon.itemID = tpl.itemID;
-    weapon.Ads = tpl.Ads;
+void DressWeapon(CharBase& ch, const CharTemplate& tpl) {
+    auto& weapon = static_cast<WeaponBase&>(ch);
+    const auto& from = static_cast<const WeaponBaseTemplate&>(tpl);
+    engine::GameObject& go = weapon.gameObject();
     engine::GameObject& display = Child(go, "Display");
-    const char* skeleton = tpl.skeleton.empty() ? WEAPONS_SKELETON : tpl.skeleton.c_str();
-    if (!AddPropSkeleton(display, skeleton, tpl.skinWeapon)) {
-        FloorItemLook::Weapon(AddPicture(display), tpl.charID, tpl.animW);
+    const char* skeleton = from.skeleton.empty() ? WEAPONS_SKELETON : from.skeleton.c_str();
+    if (!AddPropSkeleton(display, skeleton, from.skinWeapon)) {
+        FloorItemLook::Weapon(AddPicture(display), from.charID, from.animW);
     }
     weapon.display = engine::Ref<engine::GameObject>(&display);
     engine::GameObject& badge = AddAdBadge(go);
-    badge.SetActive(tpl.Ads);
+    badge.SetActive(from.Ads);
     weapon.img_IconAds = engine::Ref<engine::GameObject>(&badge);
     weapon.txtPower = engine::Ref<TextNumber>(&AddLabel(go, LabelPoint(&display, ITEM_LABEL_Y)));
-    return weapon;
 }
 
-CharBase& MakeHarmful(engine::GameObject& go, const HarmfulBaseTemplate& tpl) {
-    auto& harmful = go.AddComponent<HarmfulBase>();
-    harmful.isMutible = tpl.isMutible;
-    harmful.soundDown = Clip(tpl.soundDown);
-    harmful.soundUp = Clip(tpl.soundUp);
+void DressHarmful(CharBase& ch, const CharTemplate& tpl) {
+    auto& harmful = static_cast<HarmfulBase&>(ch);
+    engine::GameObject& go = harmful.gameObject();
     engine::GameObject& display = Child(go, "Display");
     const char* skeleton = tpl.skeleton.empty() ? HARMFUL_SKELETON : tpl.skeleton.c_str();
     if (!AddPropSkeleton(display, skeleton, "harmful/" + Lower(ToString(tpl.charID)))) {
@@ -212,37 +236,15 @@ CharBase& MakeHarmful(engine::GameObject& go, const HarmfulBaseTemplate& tpl) {
     }
     harmful.display = engine::Ref<engine::GameObject>(&display);
     harmful.txtPower = engine::Ref<TextNumber>(&AddLabel(go, LabelPoint(&display, ITEM_LABEL_Y)));
-    return harmful;
 }
 
-}  // namespace
-
-CharBase& CharFactory::CreateChar(const CharTemplate& tpl, engine::Transform& parent) {
-    engine::ConstructionScope scope;
-    engine::GameObject& go = engine::GameObject::Create(ToString(tpl.charID), &parent);
-    CharBase* ch = nullptr;
-    if (const auto* boss = dynamic_cast<const BossNormalTemplate*>(&tpl)) {
-        ch = &MakeEnemy(go, *boss, true);
-    } else if (const auto* enemy = dynamic_cast<const EnemyNormalTemplate*>(&tpl)) {
-        ch = &MakeEnemy(go, *enemy, false);
-    } else if (const auto* weapon = dynamic_cast<const WeaponBaseTemplate*>(&tpl)) {
-        ch = &MakeWeapon(go, *weapon);
-    } else if (const auto* harmful = dynamic_cast<const HarmfulBaseTemplate*>(&tpl)) {
-        ch = &MakeHarmful(go, *harmful);
-    } else {
-        ch = &go.AddComponent<CharBase>();
-    }
-    CopyBase(*ch, tpl);
-    return *ch;
-}
-
-HeroMain& CharFactory::CreateHero(const HeroMainTemplate& tpl, engine::Transform& parent) {
-    engine::ConstructionScope scope;
-    engine::GameObject& go = engine::GameObject::Create(ToString(tpl.charID), &parent);
-    auto& hero = go.AddComponent<HeroMain>();
-    CopyBase(hero, tpl);
+/// The hero: HeroMove, HeroSound, HeroPuppet (and the second skeleton with its bone followers and the
+/// teleport flash), label and ready arrow.
+void DressHero(CharBase& ch, const CharTemplate& tpl) {
+    auto& hero = static_cast<HeroMain&>(ch);
+    engine::GameObject& go = hero.gameObject();
     auto& move = go.AddComponent<HeroMove>();
-    move.speed = tpl.speed;
+    move.speed = static_cast<const HeroMainTemplate&>(tpl).speed;
     move.heroMain = engine::Ref<HeroMain>(&hero);
     auto& sound = go.AddComponent<HeroSound>();
     sound.tingTing = engine::LoadClip("Sounds/power");
@@ -284,7 +286,58 @@ HeroMain& CharFactory::CreateHero(const HeroMainTemplate& tpl, engine::Transform
         engine::Shape::Polygon({{-0.22f, 0.18f}, {0.22f, 0.18f}, {0, -0.12f}}, {1.0f, 0.85f, 0.2f})
             .WithOutline({0.35f, 0.2f, 0.0f}, 0.04f));
     hero.arrow = engine::Ref<engine::GameObject>(&arrow);
-    return hero;
+}
+
+/// How each kind is made: the component of its class, the values of its record that the class keeps, and
+/// what the factory builds around it. Each step is only ever handed a character and a record of its own
+/// entry's kind, so the casts inside them hold.
+struct KindBuild {
+    CharKind kind;
+    CharBase& (*add)(engine::GameObject&);
+    void (*copy)(CharBase&, const CharTemplate&);
+    void (*dress)(CharBase&, const CharTemplate&);
+};
+
+constexpr std::array<KindBuild, CHAR_KIND_COUNT> kBuilds{{
+    {CharKind::CHAR, Add<CharBase>, CopyNothing, DressNothing},
+    {CharKind::HERO, Add<HeroMain>, CopyNothing, DressHero},
+    {CharKind::ENEMY, Add<EnemyNormal>, CopyEnemy, DressEnemy},
+    {CharKind::BOSS, Add<BossNormal>, CopyEnemy, DressEnemy},
+    {CharKind::WEAPON, Add<WeaponBase>, CopyWeapon, DressWeapon},
+    {CharKind::HARMFUL, Add<HarmfulBase>, CopyHarmful, DressHarmful},
+}};
+static_assert(CoversEveryKind(kBuilds), "every character kind needs its class, its values and its build");
+
+/// The build of the record's kind; a record of no kind is built as a bare character.
+const KindBuild& BuildOf(const CharTemplate& tpl) {
+    const auto i = static_cast<size_t>(tpl.Kind());
+    return i < kBuilds.size() ? kBuilds[i] : kBuilds[0];
+}
+
+CharBase& AddWithValues(engine::GameObject& go, const CharTemplate& tpl, const KindBuild& build) {
+    CharBase& ch = build.add(go);
+    CopyBase(ch, tpl);
+    build.copy(ch, tpl);
+    return ch;
+}
+
+}  // namespace
+
+CharBase& CharFactory::AddChar(engine::GameObject& go, const CharTemplate& tpl) {
+    return AddWithValues(go, tpl, BuildOf(tpl));
+}
+
+CharBase& CharFactory::CreateChar(const CharTemplate& tpl, engine::Transform& parent) {
+    engine::ConstructionScope scope;
+    engine::GameObject& go = engine::GameObject::Create(ToString(tpl.charID), &parent);
+    const KindBuild& build = BuildOf(tpl);
+    CharBase& ch = AddWithValues(go, tpl, build);
+    build.dress(ch, tpl);
+    return ch;
+}
+
+HeroMain& CharFactory::CreateHero(const HeroMainTemplate& tpl, engine::Transform& parent) {
+    return static_cast<HeroMain&>(CreateChar(tpl, parent));
 }
 
 }  // namespace game

@@ -17,6 +17,10 @@ class EnemyPuppet;
 class EnemyNormal : public CharBase {
 public:
     using Callback = std::function<void()>;
+    static constexpr CharKind KIND = CharKind::ENEMY;
+    /// Bosses are enemies too.
+    static constexpr bool IsKind(CharKind kind) { return IsEnemy(kind); }
+    CharKind Kind() const override { return KIND; }
 
     // Authored.
     engine::Ref<EnemyPuppet> e_puppet;

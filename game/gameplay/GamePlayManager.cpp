@@ -251,19 +251,7 @@ void GamePlayManager::SetupviewLevel(Callback callback) {
 
 bool GamePlayManager::CheckWin() const {
     const LevelGame* level = levelGame.Get();
-    if (!level) return false;
-    const bool bossOnly = level->LevelData().codition == LevelWinCodition::KILLBOSS;
-    for (const auto& r : level->LstRoom()) {
-        const Room* room = r.Get();
-        if (!room) continue;
-        for (const auto& c : room->LstCharBase()) {
-            const CharBase* ch = c.Get();
-            const auto* enemy =
-                bossOnly ? dynamic_cast<const BossNormal*>(ch) : dynamic_cast<const EnemyNormal*>(ch);
-            if (enemy && !enemy->IsDead()) return false;
-        }
-    }
-    return true;
+    return level && level->IsWon();
 }
 
 void GamePlayManager::AffterClearFloor(Room& /*room*/) {

@@ -6,13 +6,10 @@
 
 #include "engine/object/FindObject.hpp"
 #include "engine/object/GameObject.hpp"
-#include "game/gameplay/BossNormal.hpp"
-#include "game/gameplay/EnemyNormal.hpp"
-#include "game/gameplay/HarmfulBase.hpp"
+#include "game/gameplay/CharBase.hpp"
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/LevelGame.hpp"
 #include "game/gameplay/Room.hpp"
-#include "game/gameplay/WeaponBase.hpp"
 
 namespace game {
 namespace {
@@ -31,12 +28,8 @@ Json Point(engine::Vec3 p) {
     return Json::array({Rounded(p.x), Rounded(p.y)});
 }
 
-const char* Kind(const CharBase& ch) {
-    if (dynamic_cast<const BossNormal*>(&ch)) return "boss";
-    if (dynamic_cast<const EnemyNormal*>(&ch)) return "enemy";
-    if (dynamic_cast<const WeaponBase*>(&ch)) return "weapon";
-    if (dynamic_cast<const HarmfulBase*>(&ch)) return "harmful";
-    return "char";
+std::string Kind(const CharBase& ch) {
+    return std::string(KindName(ch.Kind()));
 }
 
 }  // namespace

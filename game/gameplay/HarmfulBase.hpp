@@ -12,6 +12,10 @@ class HarmfulBase : public CharBase {
 public:
     static constexpr engine::Color HELP{0, 0, 1, 1};
     static constexpr engine::Color HURT{1, 0, 0, 1};
+    static constexpr CharKind KIND = CharKind::HARMFUL;
+    static constexpr bool IsKind(CharKind kind) { return kind == KIND; }
+    CharKind Kind() const override { return KIND; }
+    CharRule Rule() const override { return {KIND, isMutible}; }
 
     // Authored.
     bool isMutible = false;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -27,6 +25,7 @@
 #include "game/gameplay/Room.hpp"
 #include "game/gameplay/TextNumber.hpp"
 #include "game/gameplay/WeaponBase.hpp"
+#include "game/rules/Encounter.hpp"
 
 namespace game {
 namespace {
@@ -52,7 +51,7 @@ const std::string* SkinName(ItemID skin) {
 const WeaponBaseTemplate* WeaponTemplate(game::CharID id) {
     const DataManager* data = DataManager::Instance();
     if (!data || id == game::CharID::NONE) return nullptr;
-    return dynamic_cast<const WeaponBaseTemplate*>(data->GetCharByCharID(id));
+    return TemplateAs<WeaponBaseTemplate>(data->GetCharByCharID(id));
 }
 
 void PlayClip(const engine::AudioClipPtr& clip) {
@@ -66,19 +65,6 @@ std::string ToString(HeroMain::Status status) {
 }
 std::optional<HeroMain::Status> ParseHeroStatus(std::string_view name) {
     return detail::ParseEnumName<HeroMain::Status>(kStatusNames, name);
-}
-
-int HeroMain::AddedPower(int power, int add) {
-    return std::max(0, SaturatingAdd(power, add));
-}
-
-int HeroMain::MultipliedPower(int power, int mutible) {
-    if (mutible >= 1) return SaturatingMul(power, mutible);
-    // A factor of 0 would divide by zero; authored levels never hold one, and it leaves the power alone.
-    if (mutible == 0) return power;
-    // The divisor is at least 1, so the rounded-up quotient never grows past the power's own magnitude.
-    const double quotient = std::ceil(static_cast<double>(power) / -static_cast<double>(mutible));
-    return static_cast<int>(quotient);
 }
 
 void HeroMain::SetStatus(Status a) {
@@ -150,33 +136,43 @@ void HeroMain::HandleCharFace(game::Room& room, Callback callback) {
 }
 
 void HeroMain::ActionDetail(CharBase& charG, Callback callBack) {
-    if (auto* enemy = dynamic_cast<EnemyNormal*>(&charG)) {
-        game::Room* own = Room();
-        HeroMove* move = hr_Move.Get();
-        if (!own || !move) {
-            Action_Attack(*enemy, std::move(callBack));
+    // Each kind is built as its own class (CharFactory), so the kind tells which class this is.
+    switch (charG.Kind()) {
+        case CharKind::ENEMY:
+        case CharKind::BOSS: {
+            auto& enemy = static_cast<EnemyNormal&>(charG);
+            game::Room* own = Room();
+            HeroMove* move = hr_Move.Get();
+            if (!own || !move) {
+                Action_Attack(enemy, std::move(callBack));
+                return;
+            }
+            engine::Ref<HeroMain> self(this);
+            engine::Ref<EnemyNormal> enemyRef(&enemy);
+            move->DOAnimMove(own->GlobalHeroPositon(), [self, enemyRef, callBack = std::move(callBack)] {
+                HeroMain* hero = self.Get();
+                EnemyNormal* e = enemyRef.Get();
+                if (hero && e) {
+                    hero->Action_Attack(*e, callBack);
+                } else if (hero && callBack) {
+                    callBack();
+                }
+            });
             return;
         }
-        engine::Ref<HeroMain> self(this);
-        engine::Ref<EnemyNormal> enemyRef(enemy);
-        move->DOAnimMove(own->GlobalHeroPositon(), [self, enemyRef, callBack = std::move(callBack)] {
-            HeroMain* hero = self.Get();
-            EnemyNormal* e = enemyRef.Get();
-            if (hero && e) {
-                hero->Action_Attack(*e, callBack);
-            } else if (hero && callBack) {
-                callBack();
-            }
-        });
-    } else if (auto* weapon = dynamic_cast<WeaponBase*>(&charG)) {
-        Action_Weapon(*weapon, std::move(callBack));
-    } else if (auto* harmful = dynamic_cast<HarmfulBase*>(&charG)) {
-        Action_Harmful(*harmful, std::move(callBack));
-    } else {
-        engine::Log::Warning(fmt::format("[HeroMain] {} is no enemy, weapon or harmful object; nothing to do",
-                                         ToString(charG.CharID())));
-        if (callBack) callBack();
+        case CharKind::WEAPON:
+            Action_Weapon(static_cast<WeaponBase&>(charG), std::move(callBack));
+            return;
+        case CharKind::HARMFUL:
+            Action_Harmful(static_cast<HarmfulBase&>(charG), std::move(callBack));
+            return;
+        case CharKind::CHAR:
+        case CharKind::HERO:
+            break;
     }
+    engine::Log::Warning(fmt::format("[HeroMain] {} is no enemy, weapon or harmful object; nothing to do",
+                                     ToString(charG.CharID())));
+    if (callBack) callBack();
 }
 
 std::string HeroMain::WeaponAnimFamily() const {
@@ -192,10 +188,15 @@ void HeroMain::Action_Attack(EnemyNormal& enemy, Callback callback) {
     game::Room* own = Room();
     if (own) own->UnActiveCBOther(enemy);
     const std::string w = WeaponAnimFamily();
-    const bool victory = enemy.Power() < power;
+    const int enemyPower = enemy.Power();
+    const rules::Encounter fight = rules::Meet(power, enemy.Rule(), enemyPower);
+    const bool victory = fight.outcome == rules::Outcome::FIGHT_WON;
     if (victory) {
-        // At once, so the beaten enemy no longer counts as the room's first character nor as alive.
+        // The outcome holds at once: the beaten enemy no longer counts as the room's first character nor as
+        // alive, and its power is the hero's, so a save taken while the fight plays keeps both. The label
+        // counts up when the hero's side of the fight ends.
         if (own) own->RemoveChase(enemy);
+        power = fight.power;
     } else {
         SetStatus(Status::DIE);
     }
@@ -205,13 +206,12 @@ void HeroMain::Action_Attack(EnemyNormal& enemy, Callback callback) {
 
     engine::Ref<HeroMain> self(this);
     engine::Ref<EnemyNormal> enemyRef(&enemy);
-    const int enemyPower = enemy.Power();
     auto heroDone = [self, victory, enemyPower, callback = std::move(callback)] {
         HeroMain* hero = self.Get();
         if (!hero) return;
         if (TextNumber* label = hero->txtPower.Get()) label->TurnOnOff(true);
         if (victory) {
-            hero->AddPower(enemyPower);
+            hero->TakePower(hero->power, enemyPower > 0);
             if (callback) callback();
         } else {
             hero->SetUpLoser();
@@ -259,7 +259,8 @@ void HeroMain::Action_Weapon(WeaponBase& weapon, Callback callback) {
                 return;
             }
             if (game::Room* r = got->Room()) r->RemoveChase(*got);
-            hero->AddPower(got->Power());
+            const rules::Encounter took = rules::Meet(hero->power, got->Rule(), got->Power());
+            hero->TakePower(took.power, got->Power() > 0);
             hero->weaponID = got->CharID();
             hero->AddItemOnBag(ItemStack(got->itemID, 1));
             HeroPuppet* puppet = hero->hr_Puppet.Get();
@@ -281,11 +282,8 @@ void HeroMain::Action_Weapon(WeaponBase& weapon, Callback callback) {
 
 void HeroMain::Action_Harmful(HarmfulBase& harmful, Callback callback) {
     harmful.Harmful();
-    if (harmful.IsMutible()) {
-        MutiblePower(harmful.Power());
-    } else {
-        AddPower(harmful.Power());
-    }
+    const rules::Encounter met = rules::Meet(power, harmful.Rule(), harmful.Power());
+    TakePower(met.power, met.outcome == rules::Outcome::ADDED && harmful.Power() > 0);
     if (callback) callback();
 }
 
@@ -334,17 +332,20 @@ void HeroMain::SetupSelect(bool start, Callback callback) {
     }
 }
 
-void HeroMain::AddPower(int add) {
-    if (add > 0) {
+void HeroMain::TakePower(int newPower, bool gain) {
+    if (gain) {
         if (HeroSound* sound = hr_Sound.Get()) sound->PlaySoundAddPower();
     }
-    power = AddedPower(power, add);
+    power = newPower;
     CountPower();
 }
 
+void HeroMain::AddPower(int add) {
+    TakePower(rules::AddedPower(power, add), add > 0);
+}
+
 void HeroMain::MutiblePower(int mutible) {
-    power = MultipliedPower(power, mutible);
-    CountPower();
+    TakePower(rules::MultipliedPower(power, mutible), false);
 }
 
 void HeroMain::DoAddPower() {

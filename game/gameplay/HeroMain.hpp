@@ -29,11 +29,14 @@ class HeroSound;
 class WeaponBase;
 struct WeaponBaseTemplate;
 
-/// The hero. Power arithmetic saturates at the int range: a sum or product past INT_MAX stays INT_MAX (and
-/// past INT_MIN stays INT_MIN) instead of overflowing.
+/// The hero. What an encounter does and the power arithmetic (saturating at the int range) are the rules
+/// model's (game/rules/Encounter); the hero plays them out.
 class HeroMain : public CharBase {
 public:
     using Callback = std::function<void()>;
+    static constexpr CharKind KIND = CharKind::HERO;
+    static constexpr bool IsKind(CharKind kind) { return kind == KIND; }
+    CharKind Kind() const override { return KIND; }
 
     enum class Status : int {
         HELLO = 0,   // the level is being presented; input ignores the hero
@@ -78,7 +81,8 @@ public:
     /// Resolves `room`'s first character (ACTION meanwhile), then `callback` unless the hero lost (DIE).
     /// With nobody there, `callback` at once.
     void HandleCharFace(game::Room& room, Callback callback);
-    /// Fights an enemy (after walking to the stand point), takes a weapon or undergoes a harmful object.
+    /// By the character's kind: fights an enemy (after walking to the stand point), takes a weapon or
+    /// undergoes a harmful object. A won fight credits the enemy's power as soon as it is decided.
     void ActionDetail(CharBase& charG, Callback callBack);
     /// IDLE, idle animation; if the room is now empty, the play flow's victory test and EventClearFloor.
     void AfferHandleChar(game::Room& room);
@@ -117,10 +121,6 @@ public:
     /// `animW`.
     std::string WeaponAnimFamily() const;
 
-    /// Saturating power arithmetic, the rules of the encounters.
-    static int AddedPower(int power, int add);
-    static int MultipliedPower(int power, int mutible);
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -133,6 +133,8 @@ private:
     void PlayIdle();
     /// The label counts to the power now held.
     void CountPower();
+    /// Holds `newPower`, with the add sound when it came from adding a positive amount; the label counts.
+    void TakePower(int newPower, bool gain);
 
     Status status = Status::IDLE;
     game::CharID weaponID = game::CharID::WEAPON00_0;

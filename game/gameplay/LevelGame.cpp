@@ -1,31 +1,18 @@
 #include "game/gameplay/LevelGame.hpp"
 
-#include <array>
-
 #include <fmt/format.h>
 
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/Log.hpp"
+#include "game/gameplay/CharBase.hpp"
+#include "game/gameplay/EnemyNormal.hpp"
 #include "game/gameplay/Room.hpp"
 #include "game/gameplay/RoomLook.hpp"
-#include "game/rules/CellStep.hpp"
+#include "game/rules/Grid.hpp"
 #include "game/rules/LevelGameTemplate.hpp"
+#include "game/rules/Victory.hpp"
 
 namespace game {
-namespace {
-
-struct Step {
-    int dx;
-    int dy;
-};
-
-// The order in which the rooms around a room are unlocked.
-constexpr std::array kAroundNormal{Step{0, -1}, Step{0, 1}, Step{1, 0}, Step{-1, 0}};
-// Two above, two below, two right, two left of the block whose bottom-right cell is (x, y).
-constexpr std::array kAroundBig{Step{-1, -2}, Step{0, -2}, Step{-1, 1},  Step{0, 1},
-                                Step{1, -1},  Step{1, 0},  Step{-2, -1}, Step{-2, 0}};
-
-}  // namespace
 
 LevelGame& LevelGame::Instantiate(const LevelGameTemplate& tpl, engine::Transform* parent) {
     engine::GameObject& go = engine::GameObject::Create(tpl.name.empty() ? "LevelGame" : tpl.name, parent);
@@ -100,20 +87,8 @@ Room* LevelGame::GetRoomByIndex(CellIndex index) const {
 }
 
 Room* LevelGame::GetRoomByIndexCell(CellIndex index) const {
-    const CellData* cell = levelData.GetCellDataByXY(index.x, index.y);
-    if (!cell) return nullptr;
-    // A quarter of a two-by-two room maps to the block's bottom-right cell. The lookup succeeded, so x and y
-    // are inside the grid and the +1 cannot overflow.
-    switch (cell->type) {
-        case CellDataType::BIG_TL:
-            return GetRoomByIndex({index.x + 1, index.y + 1});
-        case CellDataType::BIG_TR:
-            return GetRoomByIndex({index.x, index.y + 1});
-        case CellDataType::BIG_BL:
-            return GetRoomByIndex({index.x + 1, index.y});
-        default:
-            return GetRoomByIndex(index);
-    }
+    const std::optional<CellIndex> room = rules::RoomCellOf(levelData, index);
+    return room ? GetRoomByIndex(*room) : nullptr;
 }
 
 Room* LevelGame::GetRoomByRoomAndDirection(const Room& room, Direction direction) const {
@@ -121,16 +96,25 @@ Room* LevelGame::GetRoomByRoomAndDirection(const Room& room, Direction direction
 }
 
 void LevelGame::UnLockByRoom(const Room& room) const {
-    auto unlock = [&](const auto& around) {
-        for (const Step& s : around) {
-            if (Room* r = GetRoomByIndexCell(CellStep(room.IndexRoom(), s.dx, s.dy))) r->SetUnLock(true);
-        }
-    };
-    if (room.Type() == RoomType::NORMAL) {
-        unlock(kAroundNormal);
-    } else if (room.Type() == RoomType::BIG) {
-        unlock(kAroundBig);
+    for (const CellIndex& cell : rules::UnlockCells(room.Type(), room.IndexRoom())) {
+        if (Room* r = GetRoomByIndexCell(cell)) r->SetUnLock(true);
     }
+}
+
+bool LevelGame::IsWon() const {
+    const LevelWinCodition codition = levelData.codition;
+    for (const auto& r : lstRoom) {
+        const Room* room = r.Get();
+        if (!room) continue;
+        for (const auto& c : room->LstCharBase()) {
+            const CharBase* ch = c.Get();
+            if (!ch || !rules::BlocksVictory(codition, ch->Kind())) continue;
+            // Only enemies block a victory; a beaten one has left its list, and a dead one never counts.
+            const auto* enemy = KindCast<EnemyNormal>(ch);
+            if (!enemy || !enemy->IsDead()) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace game

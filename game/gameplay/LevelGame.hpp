@@ -58,6 +58,9 @@ public:
     /// Unlocks the rooms around `room`: the four neighbours of a NORMAL room, the eight cells around a BIG
     /// one; other room types unlock nothing. Never locks.
     void UnLockByRoom(const Room& room) const;
+    /// The victory test over the rooms' lists: no living character left that the level's condition counts
+    /// (no boss for KILLBOSS, no enemy for KILLALLENEMY).
+    bool IsWon() const;
 };
 
 }  // namespace game

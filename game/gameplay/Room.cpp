@@ -16,11 +16,10 @@
 #include "game/data/DataManager.hpp"
 #include "game/gameplay/CharBase.hpp"
 #include "game/gameplay/CharFactory.hpp"
-#include "game/gameplay/EnemyNormal.hpp"
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/IPlayFlow.hpp"
 #include "game/gameplay/LevelGame.hpp"
-#include "game/rules/CellStep.hpp"
+#include "game/rules/Grid.hpp"
 
 namespace game {
 namespace {
@@ -77,10 +76,15 @@ void Room::Show(const CellData& cellData) {
                                              indexRoom.y, ToString(entry.charID)));
             continue;
         }
+        if (tpl->Kind() == CharKind::HERO) {
+            // Only the HERO entry places the hero; another id with the hero's template has no place here.
+            engine::Log::Warning(fmt::format("[Room] ({}, {}): {} has the hero's template; left out",
+                                             indexRoom.x, indexRoom.y, ToString(entry.charID)));
+            continue;
+        }
         CharBase& ch = CharFactory::CreateChar(*tpl, transform());
         ch.Show(this, entry.power);
-        const bool enemy = dynamic_cast<const EnemyNormalTemplate*>(tpl) != nullptr;
-        const engine::Vec2 start = enemy ? posHero : posNormal;
+        const engine::Vec2 start = IsEnemy(tpl->Kind()) ? posHero : posNormal;
         ch.transform().SetLocalPosition(At(start + posSpace * static_cast<float>(k)));
         lstCharBase.emplace_back(&ch);
         ++k;
@@ -138,7 +142,7 @@ void Room::ActiveCB() {
         CharBase* ch = c.Get();
         if (!ch) continue;
         ch->gameObject().SetActive(true);
-        if (dynamic_cast<EnemyNormal*>(ch)) {
+        if (IsEnemy(ch->Kind())) {
             ch->transform().SetLocalPosition(At(posHero + posSpace * static_cast<float>(j)));
             ++j;
         }
@@ -146,36 +150,10 @@ void Room::ActiveCB() {
 }
 
 CellIndex Room::GetIndexCellByDirection(Direction direct) const {
-    const CellIndex i = indexRoom;
-    if (type == RoomType::BIG) {
-        // Above and below the block, the column under the hero's half (local x < 0: the left one).
-        const game::HeroMain* hero = HeroMain.Get();
-        const int col = hero && hero->transform().LocalPosition().x < 0.0f ? -1 : 0;
-        switch (direct) {
-            case Direction::TOP:
-                return CellStep(i, col, -2);
-            case Direction::BOT:
-                return CellStep(i, col, 1);
-            case Direction::RIGHT:
-                return CellStep(i, 1, 0);
-            case Direction::LEFT:
-                return CellStep(i, -2, 0);
-            default:
-                return {-1, -1};
-        }
-    }
-    switch (direct) {
-        case Direction::TOP:
-            return CellStep(i, 0, -1);
-        case Direction::BOT:
-            return CellStep(i, 0, 1);
-        case Direction::RIGHT:
-            return CellStep(i, 1, 0);
-        case Direction::LEFT:
-            return CellStep(i, -1, 0);
-        default:
-            return {-1, -1};
-    }
+    // The half of a two-by-two room the hero stands in: local x below 0 is the left one.
+    const game::HeroMain* hero = HeroMain.Get();
+    const bool leftHalf = hero && hero->transform().LocalPosition().x < 0.0f;
+    return rules::NeighbourCell(type, indexRoom, direct, leftHalf);
 }
 
 void Room::TurnOnLight() {

@@ -22,6 +22,10 @@ namespace game {
 class WeaponBase : public CharBase {
 public:
     static constexpr std::string_view AD_PLACEMENT = "WeaponInGame";
+    static constexpr CharKind KIND = CharKind::WEAPON;
+    static constexpr bool IsKind(CharKind kind) { return kind == KIND; }
+    CharKind Kind() const override { return KIND; }
+    CharRule Rule() const override { return {KIND, false, Ads, itemID}; }
 
     /// "weapon/weapon00_0" -> "weapon00": the skin name without its folder and its variant. A name too short
     /// to have both gives none.

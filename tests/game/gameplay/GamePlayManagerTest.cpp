@@ -154,13 +154,13 @@ TEST_F(PlayFlowTest, MidWalkTheSnapshotPutsTheHeroInTheRoomItIsWalkingTo) {
     EXPECT_EQ(cells[1].lstCharData, (std::vector<CharData>{H(5), E(3)}));
 }
 
-TEST_F(PlayFlowTest, DuringAWonFightTheBeatenEnemyIsGoneAndThePowerNotYetRaised) {
+TEST_F(PlayFlowTest, DuringAWonFightTheBeatenEnemyIsGoneAndItsPowerCredited) {
     Play(Layout({{R({H(5)}, true), R({E(3), Plus(2)})}}));
     Tap(Centre(1, 0));
     ASSERT_TRUE(TickUntil([this] { return RoomAt(1, 0).AmountCharBase() == 1; }));
     ASSERT_EQ(HeroStatus(), Status::ACTION) << "the fight is still playing";
     Flow().CreateLevelSave();
-    EXPECT_EQ(Flow().LevelSave().LstCellData[1].lstCharData, (std::vector<CharData>{H(5), Plus(2)}));
+    EXPECT_EQ(Flow().LevelSave().LstCellData[1].lstCharData, (std::vector<CharData>{H(8), Plus(2)}));
     ASSERT_TRUE(TickUntilIdle());
     EXPECT_EQ(Hero()->Power(), 8);
 }

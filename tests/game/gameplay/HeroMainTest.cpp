@@ -17,54 +17,6 @@ using gameplaytest::GameplayArtTest;
 using gameplaytest::GameplayTest;
 using Status = HeroMain::Status;
 
-TEST(HeroPower, AddingFloorsAtZeroAndSaturates) {
-    struct Case {
-        int power;
-        int add;
-        int expected;
-    };
-    const Case cases[] = {
-        {10, -15, 0},
-        {10, 5, 15},
-        {10, -10, 0},
-        {0, 0, 0},
-        {INT_MAX, 1, INT_MAX},
-        {INT_MAX, INT_MAX, INT_MAX},
-        {INT_MAX, -2, INT_MAX - 2},
-        {INT_MIN, -1, 0},
-        {5, INT_MIN, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(HeroMain::AddedPower(c.power, c.add), c.expected) << c.power << " + " << c.add;
-}
-
-TEST(HeroPower, MultiplyingAndDividingRoundsUpAndSaturates) {
-    struct Case {
-        int power;
-        int mutible;
-        int expected;
-    };
-    const Case cases[] = {
-        {7, 3, 21},
-        {7, 1, 7},
-        {7, -2, 4},  // 3.5 rounds up
-        {7, -1, 7},
-        {0, -2, 0},
-        {-7, -2, -3},  // no lower bound; ceil(-3.5)
-        {7, 0, 7},     // a factor of 0 would divide by zero: the power stays
-        {INT_MAX, 2, INT_MAX},
-        {INT_MAX / 2 + 1, 2, INT_MAX},
-        {INT_MAX, INT_MAX, INT_MAX},
-        {INT_MIN, 2, INT_MIN},
-        {INT_MAX, -2, 1073741824},
-        {INT_MIN, INT_MIN, -1},
-        {7, INT_MIN, 1},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(HeroMain::MultipliedPower(c.power, c.mutible), c.expected) << c.power << " x " << c.mutible;
-    }
-}
-
 TEST_F(GameplayArtTest, AFightIsWonOnlyWithStrictlyMorePowerAndWinningAddsTheEnemysPower) {
     struct Case {
         int hero;
