@@ -9,6 +9,7 @@
 #include "app/BuiltinCommands.hpp"
 #include "app/CommandTable.hpp"
 #include "app/Runner.hpp"
+#include "app/ScriptGestures.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Platform.hpp"
@@ -171,6 +172,16 @@ TEST_F(ScriptTest, StateReportsFrameTimeSceneAndBootInOrder) {
     EXPECT_EQ(state["boot"], game::BootStateName());
     EXPECT_EQ(state["extra"]["n"], 1);
     EXPECT_EQ(out.str().find('\n'), out.str().size() - 1) << "one compact line";
+}
+
+TEST_F(ScriptTest, AdTimesPrintAsTheirFloatsRead) {
+    ASSERT_EQ(Run("ads fill on\nwait 3\nads show reward\nwait 12\nstate"), ScriptEnd::EndOfInput);
+    const auto ads = nlohmann::ordered_json::parse(out.str())["state"]["ads"];
+    const double printed = ads["lastReward"].get<double>();
+    const float time = static_cast<float>(printed);
+    ASSERT_GT(time, 0) << "a rewarded ad was shown: " << out.str();
+    // 10.766667, not 10.766666412353516: the float's shortest decimal.
+    EXPECT_EQ(printed, std::stod(fmt::format("{}", time))) << out.str();
 }
 
 TEST_F(ScriptTest, TapAndSwipeDeliverPointerEventsFrameByFrame) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/object/GameObject.hpp"
 #include "game/core/MainThreadDispatcher.hpp"
 #include "game/services/AdsScript.hpp"
@@ -85,7 +87,7 @@ TEST_F(GameAdsHouseTest, ARewardedAdEarnsOnlyWhenWatchedToTheEnd) {
                 ++calls;
             },
             std::nullopt, "Victory");
-        EXPECT_NE(script.AdsStateJson().find("\"rewardShowing\":true"), std::string::npos);
+        EXPECT_EQ(script.AdsStateJson()["rewardShowing"], true);
         TickSeconds(3);
         EXPECT_EQ(answer.has_value(), !c.watched) << "closed early: answered at once";
         TickSeconds(4);
