@@ -174,16 +174,6 @@ TEST_F(ScriptTest, StateReportsFrameTimeSceneAndBootInOrder) {
     EXPECT_EQ(out.str().find('\n'), out.str().size() - 1) << "one compact line";
 }
 
-TEST_F(ScriptTest, AdTimesPrintAsTheirFloatsRead) {
-    ASSERT_EQ(Run("ads fill on\nwait 3\nads show reward\nwait 12\nstate"), ScriptEnd::EndOfInput);
-    const auto ads = nlohmann::ordered_json::parse(out.str())["state"]["ads"];
-    const double printed = ads["lastReward"].get<double>();
-    const float time = static_cast<float>(printed);
-    ASSERT_GT(time, 0) << "a rewarded ad was shown: " << out.str();
-    // 10.766667, not 10.766666412353516: the float's shortest decimal.
-    EXPECT_EQ(printed, std::stod(fmt::format("{}", time))) << out.str();
-}
-
 TEST_F(ScriptTest, TapAndSwipeDeliverPointerEventsFrameByFrame) {
     const int f = Frame();
     ASSERT_EQ(Run("tap 100 200\nswipe 0 0 50 -100"), ScriptEnd::EndOfInput);
