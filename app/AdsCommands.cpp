@@ -1,7 +1,8 @@
 #include "app/AdsCommands.hpp"
 
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/CommandTable.hpp"
 #include "app/Runner.hpp"
@@ -70,10 +71,8 @@ CommandError RunAds(ScriptContext& ctx, const Arguments& args) {
 
 void RegisterAdsCommands(CommandTable& table, Runner& runner) {
     table.Add(ScriptCommand{"ads", ADS_USAGE, CheckAds, RunAds});
-    runner.State().AddStateProvider("ads", [&runner] {
-        return nlohmann::ordered_json::parse(game::AdsScript(runner.GetServices()).AdsStateJson(), nullptr,
-                                             false);
-    });
+    runner.State().AddStateProvider(
+        "ads", [&runner] { return game::AdsScript(runner.GetServices()).AdsStateJson(); });
 }
 
 }  // namespace app

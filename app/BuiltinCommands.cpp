@@ -1,7 +1,5 @@
 #include "app/BuiltinCommands.hpp"
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +7,7 @@
 #include "app/CommandTable.hpp"
 #include "app/Runner.hpp"
 #include "app/ScriptContext.hpp"
-#include "engine/input/Input.hpp"
+#include "app/ScriptGestures.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/DateTime.hpp"
 #include "engine/platform/Log.hpp"
@@ -30,17 +28,6 @@ constexpr const char* CLOCK_USAGE = "ISO-TIME|+SECONDS";
 
 engine::Vec2 Point(const Arguments& args, size_t first) {
     return {static_cast<float>(args.Number(first)), static_cast<float>(args.Number(first + 1))};
-}
-
-void Queue(ScriptContext& ctx, PointerPhase phase, engine::Vec2 screen) {
-    ctx.GetRunner().GetEngine().GetInput().Queue(engine::PointerEvent{phase, screen, 0});
-}
-
-/// Frames that last at least `seconds`: the float error of S * 60 must not add a frame (0.1 s is 6 frames).
-std::optional<int> FramesFor(double seconds) {
-    const double frames = std::ceil(seconds * 60.0 - 1e-6);
-    if (frames > std::numeric_limits<int>::max()) return std::nullopt;
-    return frames < 0 ? 0 : static_cast<int>(frames);
 }
 
 /// `clock` takes a date and time to set, or +SECONDS to move the clock on.
@@ -109,17 +96,13 @@ void RegisterBuiltinCommands(CommandTable& table) {
     for (const auto& c : pointerCommands) {
         const PointerPhase phase = c.phase;
         table.Add(c.name, PointParams(), [phase](ScriptContext& ctx, const Arguments& args) -> CommandError {
-            Queue(ctx, phase, Point(args, 0));
+            QueuePointer(ctx.GetRunner(), phase, Point(args, 0));
             return std::nullopt;
         });
     }
 
     table.Add("tap", PointParams(), [](ScriptContext& ctx, const Arguments& args) -> CommandError {
-        const engine::Vec2 at = Point(args, 0);
-        Queue(ctx, PointerPhase::Down, at);
-        if (!ctx.GetRunner().Step()) return std::nullopt;
-        Queue(ctx, PointerPhase::Up, at);
-        ctx.GetRunner().Step();
+        Tap(ctx.GetRunner(), Point(args, 0));
         return std::nullopt;
     });
 
@@ -127,18 +110,7 @@ void RegisterBuiltinCommands(CommandTable& table) {
         "swipe",
         {{"X1", ArgKind::Number}, {"Y1", ArgKind::Number}, {"X2", ArgKind::Number}, {"Y2", ArgKind::Number}},
         [](ScriptContext& ctx, const Arguments& args) -> CommandError {
-            const engine::Vec2 from = Point(args, 0);
-            const engine::Vec2 to = Point(args, 2);
-            Runner& runner = ctx.GetRunner();
-            Queue(ctx, PointerPhase::Down, from);
-            if (!runner.Step()) return std::nullopt;
-            for (int i = 1; i <= SWIPE_MOVES; ++i) {
-                const float t = static_cast<float>(i) / SWIPE_MOVES;
-                Queue(ctx, PointerPhase::Move, i == SWIPE_MOVES ? to : engine::Lerp(from, to, t));
-                if (!runner.Step()) return std::nullopt;
-            }
-            Queue(ctx, PointerPhase::Up, to);
-            runner.Step();
+            Swipe(ctx.GetRunner(), Point(args, 0), Point(args, 2), SWIPE_MOVES);
             return std::nullopt;
         });
 
@@ -177,10 +149,7 @@ void RegisterBuiltinCommands(CommandTable& table) {
                   engine::Vec2 centre;
                   if (!button || !engine::ScreenCenterOf(button->gameObject(), centre))
                       return "no visible button named \"" + args.Word(0) + "\"";
-                  Queue(ctx, PointerPhase::Down, centre);
-                  if (!ctx.GetRunner().Step()) return std::nullopt;
-                  Queue(ctx, PointerPhase::Up, centre);
-                  ctx.GetRunner().Step();
+                  Tap(ctx.GetRunner(), centre);
                   return std::nullopt;
               });
 
@@ -198,11 +167,7 @@ void RegisterBuiltinCommands(CommandTable& table) {
                   if (!IsKeyName(name))
                       return "unknown key \"" + name +
                              "\" (Left, Right, Up, Down, Space, Return, Escape, F11 or a letter)";
-                  engine::Input& input = ctx.GetRunner().GetEngine().GetInput();
-                  input.Queue(engine::KeyEvent{name, true});
-                  if (!ctx.GetRunner().Step()) return std::nullopt;
-                  input.Queue(engine::KeyEvent{name, false});
-                  ctx.GetRunner().Step();
+                  PressKey(ctx.GetRunner(), name);
                   return std::nullopt;
               });
 

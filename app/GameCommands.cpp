@@ -1,7 +1,6 @@
 #include "app/GameCommands.hpp"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,10 +10,9 @@
 #include "app/CommandTable.hpp"
 #include "app/Runner.hpp"
 #include "app/ScriptContext.hpp"
+#include "app/ScriptGestures.hpp"
 #include "app/StateExpect.hpp"
 #include "app/StateWriter.hpp"
-#include "engine/input/Input.hpp"
-#include "engine/object/FindObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/gameplay/GamePlayManager.hpp"
 #include "game/gameplay/GameplayState.hpp"
@@ -31,13 +29,10 @@ namespace app {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using engine::PointerPhase;
 using engine::Vec2;
 using engine::Vec3;
 using Status = game::HeroMain::Status;
 
-/// Moves between the press and the release of a scripted swipe or drag, one frame each.
-constexpr int GESTURE_MOVES = 6;
 /// A key's swipe and a scripted one reach as far from the hero.
 constexpr float SWIPE_LENGTH = game::InputHero::KEY_SWIPE_LENGTH;
 /// A swipe starts on the floor just below the hero's feet: a press on the hero itself would pick it up.
@@ -76,23 +71,6 @@ std::optional<Vec2> ScreenPoint(Vec3 world, std::string& error) {
     return Vec2{s.x, s.y};
 }
 
-void Queue(Runner& runner, PointerPhase phase, Vec2 screen) {
-    runner.GetEngine().GetInput().Queue(engine::PointerEvent{phase, screen, 0});
-}
-
-/// Press, `moves` moves along the line, release: one frame each, as a finger would.
-void Gesture(Runner& runner, Vec2 from, Vec2 to, int moves) {
-    Queue(runner, PointerPhase::Down, from);
-    if (!runner.Step()) return;
-    for (int i = 1; i <= moves; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(moves);
-        Queue(runner, PointerPhase::Move, i == moves ? to : engine::Lerp(from, to, t));
-        if (!runner.Step()) return;
-    }
-    Queue(runner, PointerPhase::Up, to);
-    runner.Step();
-}
-
 /// The room at (COL, ROW) of the castle in play, or why there is none.
 game::Room* RoomArg(const Arguments& args, std::string& error) {
     const game::LevelGame* level = CurrentLevel();
@@ -111,12 +89,6 @@ std::optional<Vec2> SwipeStep(const std::string& word) {
     if (word == "TOP") return Vec2{0, SWIPE_LENGTH};
     if (word == "BOT") return Vec2{0, -SWIPE_LENGTH};
     return std::nullopt;
-}
-
-std::optional<int> FramesFor(double seconds) {
-    const double frames = std::ceil(seconds * 60.0 - 1e-6);
-    if (frames > std::numeric_limits<int>::max()) return std::nullopt;
-    return frames < 0 ? 0 : static_cast<int>(frames);
 }
 
 bool HeroSettled() {
@@ -141,11 +113,7 @@ void AddCommands(CommandTable& table, const std::shared_ptr<Expectations>& resul
         if (!room) return error;
         const std::optional<Vec2> at = ScreenPoint(room->transform().Position(), error);
         if (!at) return fmt::format("room ({}, {}): {}", args.Count(0), args.Count(1), error);
-        Runner& runner = ctx.GetRunner();
-        Queue(runner, PointerPhase::Down, *at);
-        if (!runner.Step()) return std::nullopt;
-        Queue(runner, PointerPhase::Up, *at);
-        runner.Step();
+        Tap(ctx.GetRunner(), *at);
         return std::nullopt;
     });
 
@@ -167,7 +135,7 @@ void AddCommands(CommandTable& table, const std::shared_ptr<Expectations>& resul
         const std::optional<Vec2> from = ScreenPoint(start, error);
         const std::optional<Vec2> to = ScreenPoint(start + Vec3(*SwipeStep(args.Word(0))), error);
         if (!from || !to) return "the swipe: " + error;
-        Gesture(ctx.GetRunner(), *from, *to, GESTURE_MOVES);
+        Swipe(ctx.GetRunner(), *from, *to, DRAG_MOVES);
         return std::nullopt;
     };
     table.Add(std::move(swipe));
@@ -183,7 +151,7 @@ void AddCommands(CommandTable& table, const std::shared_ptr<Expectations>& resul
         if (!from) return "the hero: " + error;
         const std::optional<Vec2> to = ScreenPoint(room->transform().Position(), error);
         if (!to) return fmt::format("room ({}, {}): {}", args.Count(0), args.Count(1), error);
-        Gesture(ctx.GetRunner(), *from, *to, GESTURE_MOVES);
+        Swipe(ctx.GetRunner(), *from, *to, DRAG_MOVES);
         return std::nullopt;
     });
 
@@ -240,9 +208,7 @@ void AddCommands(CommandTable& table, const std::shared_ptr<Expectations>& resul
               [](ScriptContext& ctx, const Arguments& args) -> CommandError {
                   const engine::Camera* camera = engine::Camera::Main();
                   const Vec2 centre = camera ? camera->PixelRect().Center() : Vec2{360, 640};
-                  ctx.GetRunner().GetEngine().GetInput().Queue(
-                      engine::WheelEvent{static_cast<float>(args.Number(0)), centre});
-                  ctx.GetRunner().Step();
+                  TurnWheel(ctx.GetRunner(), static_cast<float>(args.Number(0)), centre);
                   return std::nullopt;
               });
 
@@ -263,12 +229,12 @@ void AddCommands(CommandTable& table, const std::shared_ptr<Expectations>& resul
 void AddStateKeys(StateWriter& state) {
     state.AddStateProvider("hero", [] {
         const game::HeroMain* hero = CurrentHero();
-        return hero ? Json::parse(game::HeroStateJson(*hero)) : Json(nullptr);
+        return hero ? game::HeroStateJson(*hero) : Json(nullptr);
     });
     state.AddStateProvider("level", [] {
         const game::GamePlayManager* play = game::GamePlayManager::Find();
         const game::LevelGame* level = play ? play->levelGame.Get() : nullptr;
-        return level ? Json::parse(game::LevelStateJson(*level, play->levelLoad)) : Json(nullptr);
+        return level ? game::LevelStateJson(*level, play->levelLoad) : Json(nullptr);
     });
     state.AddStateProvider("camera", [] {
         const engine::Camera* camera = engine::Camera::Main();

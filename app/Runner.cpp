@@ -29,8 +29,8 @@ namespace app {
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;
-constexpr auto FRAME_PERIOD =
-    std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / 60));
+constexpr auto FRAME_PERIOD = std::chrono::duration_cast<SteadyClock::duration>(
+    std::chrono::duration<double>(1.0 / Runner::FRAMES_PER_SECOND));
 // Further behind than this (a stall, a debugger), the loop starts afresh instead of racing to catch up.
 constexpr auto MAX_LAG = FRAME_PERIOD * 5;
 }  // namespace

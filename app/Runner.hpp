@@ -42,7 +42,9 @@ using BackendFactory = std::function<std::unique_ptr<Backend>(engine::Engine&)>;
 /// before the runner goes, or the destructor does it when no exception is in flight.
 class Runner {
 public:
-    static constexpr float STEP = 1.0f / 60.0f;
+    /// The fixed step of every frame: durations in frames (`FramesFor`) and the real-time pace count on it.
+    static constexpr int FRAMES_PER_SECOND = 60;
+    static constexpr float STEP = 1.0f / FRAMES_PER_SECOND;
 
     /// Throws std::runtime_error when the first scene cannot be loaded.
     Runner(const RunnerConfig& config, const BackendFactory& backend);

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/object/FindObject.hpp"
 #include "engine/object/GameObject.hpp"
 #include "game/gameplay/CharBase.hpp"
 #include "game/gameplay/HeroMain.hpp"
@@ -34,7 +33,7 @@ std::string Kind(const CharBase& ch) {
 
 }  // namespace
 
-std::string HeroStateJson(const HeroMain& hero) {
+Json HeroStateJson(const HeroMain& hero) {
     Json j;
     const Room* room = hero.Room();
     j["room"] = room ? Pair(room->IndexRoom().x, room->IndexRoom().y) : Json(nullptr);
@@ -47,15 +46,10 @@ std::string HeroStateJson(const HeroMain& hero) {
     for (const ItemStack& s : hero.LstItemBag())
         bag.push_back({{"itemID", ToString(s.itemID)}, {"amount", s.amount}});
     j["bag"] = std::move(bag);
-    return j.dump();
+    return j;
 }
 
-std::string HeroStateJson() {
-    const HeroMain* hero = engine::FindObjectOfType<HeroMain>();
-    return hero ? HeroStateJson(*hero) : "null";
-}
-
-std::string LevelStateJson(const LevelGame& level, int levelLoad) {
+Json LevelStateJson(const LevelGame& level, int levelLoad) {
     Json j;
     j["level"] = level.Level();
     j["levelLoad"] = levelLoad;
@@ -79,12 +73,7 @@ std::string LevelStateJson(const LevelGame& level, int levelLoad) {
                          {"chars", std::move(chars)}});
     }
     j["rooms"] = std::move(rooms);
-    return j.dump();
-}
-
-std::string LevelStateJson(int levelLoad) {
-    const LevelGame* level = engine::FindObjectOfType<LevelGame>();
-    return level ? LevelStateJson(*level, levelLoad) : "null";
+    return j;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/services/AdsScript.hpp"
 
-#include <cstdint>
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.hpp"
@@ -13,9 +14,15 @@ namespace game {
 
 namespace {
 
-// Floats print as written (0.8, not the double nearest to it).
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                  std::uint64_t, float>;
+/// The double nearest to the shortest decimal of `value`, so a float time prints as the float reads (0.8, not
+/// the double nearest to the float, 0.800000011920929).
+double AsWritten(float value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double result = value;
+    std::from_chars(text, written.ptr, result);
+    return result;
+}
 
 }  // namespace
 
@@ -51,16 +58,16 @@ bool AdsScript::FailAdsNext(std::string_view what) {
     return false;
 }
 
-std::string AdsScript::AdsStateJson() const {
+nlohmann::ordered_json AdsScript::AdsStateJson() const {
     // The script may ask before the boot has created the manager.
     const GameAds* ads = GameAds::Find();
-    Json state;
+    nlohmann::ordered_json state;
     state["interShowing"] = ads && ads->IsInterShowing();
     state["rewardShowing"] = ads && ads->IsRewardShowing();
     state["banner"] = ads && ads->IsBannerShowing();
-    state["lastInter"] = ads ? ads->LastTimeShowInter() : 0.0f;
-    state["lastReward"] = ads ? ads->LastTimeShowrReward() : 0.0f;
-    return state.dump();
+    state["lastInter"] = AsWritten(ads ? ads->LastTimeShowInter() : 0.0f);
+    state["lastReward"] = AsWritten(ads ? ads->LastTimeShowrReward() : 0.0f);
+    return state;
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 // AdsScript: the script interface's handles on the house-ad provider and the ad manager's state.
 
-#include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
@@ -22,8 +23,9 @@ public:
     bool SetAdsLatency(float seconds);
     /// "load": the next load fails; "display": the next show fails to display. False for anything else.
     bool FailAdsNext(std::string_view what);
-    /// {"interShowing":…,"rewardShowing":…,"banner":…,"lastInter":…,"lastReward":…}
-    std::string AdsStateJson() const;
+    /// {"interShowing":…,"rewardShowing":…,"banner":…,"lastInter":…,"lastReward":…}; the times print as
+    /// their floats do (0.8, not 0.800000011920929).
+    nlohmann::ordered_json AdsStateJson() const;
 
 private:
     Services* services;

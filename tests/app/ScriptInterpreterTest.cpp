@@ -9,6 +9,7 @@
 #include "app/BuiltinCommands.hpp"
 #include "app/CommandTable.hpp"
 #include "app/Runner.hpp"
+#include "app/ScriptGestures.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Platform.hpp"

@@ -9,14 +9,13 @@ namespace game {
 namespace {
 
 using gameplaytest::GameplayTest;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 TEST_F(GameplayTest, HeroStateNamesRoomPowerStatusWeaponSkinAndBag) {
-    EXPECT_EQ(HeroStateJson(), "null");
     Build(Template({}, 21));
     Hero()->GetWeapon(CharID::WEAPON01_2, 0);
     Hero()->AddItemOnBag({ItemID::Weapon_1_0, 2});
-    const json j = json::parse(HeroStateJson());
+    const json j = HeroStateJson(*Hero());
     EXPECT_EQ(j["room"], json::array({0, 2}));
     EXPECT_EQ(j["power"], 21);
     EXPECT_EQ(j["status"], "IDLE");
@@ -24,18 +23,18 @@ TEST_F(GameplayTest, HeroStateNamesRoomPowerStatusWeaponSkinAndBag) {
     EXPECT_EQ(j["skin"], "Skin_00");
     EXPECT_EQ(j["bag"], json::parse(R"([{"itemID":"Weapon_1_0","amount":2}])"));
     EXPECT_EQ(j["pos"].size(), 2u);
-    EXPECT_EQ(HeroStateJson().find('\n'), std::string::npos);  // one compact line
+    EXPECT_TRUE(j.dump().starts_with(R"({"room":[0,2],"power":21,"status":"IDLE","pos":)"))
+        << "keys in order";
 
     Hero()->Room()->HeroComeOut();
-    EXPECT_TRUE(json::parse(HeroStateJson(*Hero()))["room"].is_null());
+    EXPECT_TRUE(HeroStateJson(*Hero())["room"].is_null());
 }
 
 TEST_F(GameplayTest, LevelStateListsEveryRoomWithItsLockAndCharacters) {
-    EXPECT_EQ(LevelStateJson(3), "null");
     Build(Template({{BIG_ROOM, {CharData(CharID::ENEMY0_1, 5), CharData(CharID::ENEMY3_0, 50)}},
                     {{1, 2}, {CharData(CharID::WEAPON01_2, 4), CharData(CharID::HARMFUL_TRAP1, -3)}}},
                    10, LevelWinCodition::KILLBOSS));
-    const json j = json::parse(LevelStateJson(*level, 9));
+    const json j = LevelStateJson(*level, 9);
     EXPECT_EQ(j["level"], 7);
     EXPECT_EQ(j["levelLoad"], 9);
     EXPECT_EQ(j["codition"], "KILLBOSS");

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/object/GameObject.hpp"
 #include "game/core/MainThreadDispatcher.hpp"
 #include "game/services/AdsScript.hpp"
@@ -85,7 +88,7 @@ TEST_F(GameAdsHouseTest, ARewardedAdEarnsOnlyWhenWatchedToTheEnd) {
                 ++calls;
             },
             std::nullopt, "Victory");
-        EXPECT_NE(script.AdsStateJson().find("\"rewardShowing\":true"), std::string::npos);
+        EXPECT_EQ(script.AdsStateJson()["rewardShowing"], true);
         TickSeconds(3);
         EXPECT_EQ(answer.has_value(), !c.watched) << "closed early: answered at once";
         TickSeconds(4);
@@ -96,6 +99,17 @@ TEST_F(GameAdsHouseTest, ARewardedAdEarnsOnlyWhenWatchedToTheEnd) {
     }
     EXPECT_EQ(turnWatchReward, 2) << "each display is a paid impression";
     EXPECT_EQ(analytics.EventsNamed("ad_impression").size(), 2u);
+}
+
+TEST_F(GameAdsHouseTest, TheStatePrintsAdTimesAsTheirFloatsRead) {
+    Tick(1, 0.01f);  // a time no double holds exactly
+    ASSERT_TRUE(script.SetAdsReward(true));
+    gameAds->ShowRewarded([](bool) {}, std::nullopt, "Victory");
+    TickSeconds(8);
+    const float shownAt = gameAds->LastTimeShowrReward();
+    const double printed = script.AdsStateJson()["lastReward"].get<double>();
+    ASSERT_NE(printed, static_cast<double>(shownAt)) << shownAt;
+    EXPECT_EQ(printed, std::stod(fmt::format("{}", shownAt))) << "8.01, not 8.010000228881836";
 }
 
 TEST_F(GameAdsHouseTest, WithoutFillTheInterstitialKeepsRetryingAndTheGameGetsFalse) {
