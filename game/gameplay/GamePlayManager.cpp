@@ -8,7 +8,6 @@
 
 #include "engine/Engine.hpp"
 #include "engine/input/BoxCollider2D.hpp"
-#include "engine/object/FindObject.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/AtomicFile.hpp"
 #include "engine/platform/Log.hpp"
@@ -22,24 +21,21 @@
 #include "game/data/ItemData.hpp"
 #include "game/gameplay/BossNormal.hpp"
 #include "game/gameplay/EnemyNormal.hpp"
+#include "game/gameplay/FindSeam.hpp"
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/HeroMove.hpp"
 #include "game/gameplay/HeroPuppet.hpp"
+#include "game/gameplay/IPlayCamera.hpp"
+#include "game/gameplay/IPlayScreens.hpp"
 #include "game/gameplay/LevelGame.hpp"
 #include "game/gameplay/PlayLayers.hpp"
 #include "game/gameplay/Room.hpp"
-#include "game/input/CameraMain.hpp"
 #include "game/rules/CellDataType.hpp"
 #include "game/rules/LevelGameTemplate.hpp"
 #include "game/rules/RoomInfo.hpp"
 #include "game/services/GameAds.hpp"
 #include "game/services/GameTelemetry.hpp"
 #include "game/services/NetworkMerun.hpp"
-#include "game/ui/FrameManager.hpp"
-#include "game/ui/LoserFrame.hpp"
-#include "game/ui/RateFrame.hpp"
-#include "game/ui/TextNotify.hpp"
-#include "game/ui/VictoryFrame.hpp"
 
 namespace game {
 namespace {
@@ -52,6 +48,9 @@ constexpr engine::Vec2 HERO_BOX_SIZE{1.4f, 2.2f};
 // Levels shown to the player as 2, 7, 12 … ask for a rating after their victory.
 constexpr int RATE_EVERY = 5;
 constexpr int RATE_AT = 1;
+// The level whose one-time intro replaces the opening view, and the levels with a tutorial.
+constexpr int INTRO_LEVEL = 2;
+constexpr int LAST_TUTORIAL_LEVEL = 1;
 
 void Interstitial(std::string_view placement) {
     if (GameAds* ads = GameAds::Find()) ads->ShowInterstitial(placement);
@@ -61,11 +60,9 @@ void PostLevel(int level, bool win) {
     if (NetworkMerun* merun = NetworkMerun::Find()) merun->PostLevel(level, 0, win);
 }
 
-template <class F>
-void PushFrame(const char* name) {
-    FrameManager* frames = FrameManager::Instance();
-    if (frames && !frames->Push<F>())
-        engine::Log::Info(fmt::format("[GamePlayManager] this scene has no {} to show", name));
+// Looked up at the moment of use: the screens belong to the scene, which may have none (tests, tools).
+IPlayScreens* Screens() {
+    return FindSeam<IPlayScreens>();
 }
 
 PlayerData* Player() {
@@ -126,14 +123,23 @@ void GamePlayManager::PlayGame() {
     const bool resumed = LevelSave().Level == levelLoad && ResumeFromSave();
     if (!resumed) StartFresh();
 
-    engine::Ref<GamePlayManager> self(this);
     engine::Ref<LevelGame> live = levelGame;
-    // The one-time intro of level 2 (CreativeManager) replaces this overview once it exists; until then
-    // PlayerData::ShowCreative stays false, so the intro still plays once when it comes. Likewise a fresh
-    // start of levels 0 and 1 will begin its tutorial (TutorialManager) after the END below.
-    SetupviewLevel([self, live] {
-        if (self && live) EventDispatcher::Dispatch(EventKey::LoadLevel(live, StatusLoadLevel::END));
-    });
+    auto ready = [live] {
+        if (live) EventDispatcher::Dispatch(EventKey::LoadLevel(live, StatusLoadLevel::END));
+    };
+    IPlayScreens* screens = level.Level() == INTRO_LEVEL && !player->ShowCreative ? Screens() : nullptr;
+    if (screens && screens->ShowIntro(level, ready)) {
+        // Marked only once an intro has begun: marked in a scene without one, the intro would never play.
+        player->ShowCreative = true;
+    } else {
+        const int load = levelLoad;
+        const bool tutorial = !resumed && load >= 0 && load <= LAST_TUTORIAL_LEVEL;
+        SetupviewLevel([ready, live, tutorial, load] {
+            ready();
+            // A resumed level never shows its tutorial again.
+            if (IPlayScreens* s = tutorial && live ? Screens() : nullptr) s->ShowTutorial(load);
+        });
+    }
     timePlayerAction = engine::Time::RealtimeSinceStartup();
 }
 
@@ -212,7 +218,7 @@ void GamePlayManager::SetHero(HeroMain& newHero) {
 }
 
 void GamePlayManager::ShowNotice(std::string_view text) {
-    if (TextNotify* notice = TextNotify::Instance()) notice->Show(text);
+    EventDispatcher::Dispatch(EventKey::Notice(text));
 }
 
 void GamePlayManager::Replay() {
@@ -237,7 +243,7 @@ void GamePlayManager::SetupviewLevel(Callback callback) {
         if (HeroMain* x = heroRef.Get()) x->SetStatus(HeroMain::Status::IDLE);
         if (callback) callback();
     };
-    CameraMain* camera = CameraMain::Instance();
+    IPlayCamera* camera = FindSeam<IPlayCamera>();
     const Room* room = h->Room();
     const LevelGame* level = levelGame.Get();
     if (!camera || !room || !level) {
@@ -270,16 +276,23 @@ void GamePlayManager::SetUpWin() {
     LevelSave().Level = -1;
     if (HeroMain* h = hero.Get()) h->SetUpWin();
     const int won = levelLoad;
-    const PlayerData* player = Player();
+    PlayerData* player = Player();
     const bool askRating = won >= 0 && won % RATE_EVERY == RATE_AT && player && !player->RateApp;
+    // The win counts at once; only its screen waits. The delay dies with the play scene, and the level save
+    // no longer holds the level, so a scene left or an app quit within that second would lose the win.
+    if (player) player->PassLevel(won);
     engine::DelayedCall(
         WIN_SCREEN_DELAY,
         [won, askRating] {
             if (GameTelemetry::TurnOnAdsEndGame()) Interstitial("game_win");
-            if (PlayerData* p = Player()) p->PassLevel(won);
-            PushFrame<VictoryFrame>("VictoryFrame");
+            IPlayScreens* screens = Screens();
+            if (!screens) {
+                engine::Log::Info(fmt::format("[GamePlayManager] level {} won; no result screens here", won));
+                return;
+            }
+            screens->ShowVictory(won);
             // The rating request follows the victory screen after the same second, on top of it.
-            if (askRating) PushFrame<RateFrame>("RateFrame");
+            if (askRating) screens->ShowRating();
         },
         true)
         .SetTarget(engine::Ref<engine::Object>(this));
@@ -289,7 +302,11 @@ void GamePlayManager::SetUpLoser() {
     PostLevel(levelLoad, false);
     LevelSave().Level = -1;
     if (GameTelemetry::TurnOnAdsEndGame()) Interstitial("game_lose");
-    PushFrame<LoserFrame>("LoserFrame");
+    if (IPlayScreens* screens = Screens()) {
+        screens->ShowLoser(levelLoad);
+    } else {
+        engine::Log::Info(fmt::format("[GamePlayManager] level {} lost; no result screens here", levelLoad));
+    }
 }
 
 void GamePlayManager::Revive(bool addPower) {
@@ -356,7 +373,9 @@ void GamePlayManager::CreateLevelSave() {
     LevelGameSave& save = LevelSave();
     const LevelGame* level = levelGame.Get();
     if (!level) return;
-    save.Level = level->Level();
+    // The player's level, which a resume compares with: past the last authored level a template serves
+    // several player levels, and its own number would never match.
+    save.Level = levelLoad;
     save.LstCellData.clear();
     save.lstRoomUnLock.clear();
     const HeroMain* h = hero.Get();

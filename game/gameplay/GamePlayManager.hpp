@@ -46,20 +46,24 @@ public:
     /// The data folder joined with FILE_DATA_NAME.
     std::filesystem::path pathFlie() const;
 
-    /// Starts (or restarts) the player's current level: from the save when it holds this level, else fresh.
+    /// Starts (or restarts) the player's current level: from the save when it holds this level, else fresh;
+    /// then the one-time intro of level 2 or the opening view, and a fresh level 0 or 1 its tutorial.
     void PlayGame();
     /// The current level from its start.
     void Replay();
     /// On to the next level.
     void SkipLevel();
-    /// The hero greets while the camera shows the whole castle and goes to its room; then it is idle and
-    /// `callback` runs.
+    /// The hero greets while the scene's camera (IPlayCamera) shows the whole castle and goes to its room;
+    /// then it is idle and `callback` runs.
     void SetupviewLevel(Callback callback);
     /// The victory test, and the in-game interstitial once the level has run long enough.
     void AffterClearFloor(Room& room) override;
     /// KILLBOSS: no living boss in any room; KILLALLENEMY: no living enemy (bosses included).
     bool CheckWin() const;
+    /// The level is won: reported, recorded in the player's level at once; its screen (and the rating
+    /// request after levels 1, 6, 11 …) a second later, through the scene's IPlayScreens.
     void SetUpWin();
+    /// The level is lost: reported, and the defeat screen through the scene's IPlayScreens.
     void SetUpLoser() override;
     /// After a watched rewarded ad (`addPower` true): the hero walks back to its stand point, powers up and
     /// has REVIVE_POWER more power than when it lost.
@@ -69,7 +73,8 @@ public:
     void SaveGameLevelSave();
     /// Marks the save in memory as holding no level; the file is left alone.
     void DeleteGameLevelSave();
-    /// The level in progress as the save would store it; the save's level stays -1 without a castle.
+    /// The level in progress as the save would store it, under the player's level (`levelLoad`); the save's
+    /// level stays -1 without a castle.
     void CreateLevelSave();
 
     // IPlayFlow

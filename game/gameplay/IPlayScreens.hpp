@@ -8,9 +8,8 @@ namespace game {
 
 class LevelGame;
 
-/// Implemented by one component of the play scene (found with engine::FindObjectOfType<IPlayScreens>).
-/// Without one (tests, tools) the flow plays on: results are only logged, no tutorial starts, the overview
-/// runs.
+/// Implemented by one component of the play scene (found with FindSeam<IPlayScreens>). Without
+/// one (tests, tools) the flow plays on: results are only logged, no tutorial starts, the overview runs.
 class IPlayScreens {
 public:
     using Callback = std::function<void()>;

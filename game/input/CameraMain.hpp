@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.hpp"
 #include "game/core/EventKey.hpp"
 #include "game/core/Singleton.hpp"
+#include "game/gameplay/IPlayCamera.hpp"
 #include "game/rules/CellDataType.hpp"
 #include "game/rules/CellIndex.hpp"
 #include "game/rules/RoomType.hpp"
@@ -29,7 +30,7 @@ struct LevelGameData;
 /// The scene singleton on the game camera. Framings are computed from the level's cells and the screen's
 /// aspect and animated at constant speed: first the orthographic size, then the position. A new framing
 /// interrupts the one under way, whose callback then never runs.
-class CameraMain : public Singleton<CameraMain> {
+class CameraMain : public Singleton<CameraMain>, public IPlayCamera {
 public:
     using Callback = std::function<void()>;
 
@@ -67,8 +68,8 @@ public:
     /// The framing of `room` in `levelData` for this camera's screen.
     void GetInfoCameraByRoom(const Room& room, const LevelGameData& levelData, engine::Vec3& positionCenter,
                              float& sizeOrthog) const;
-    /// Shows the whole level at once, and two seconds of real time later frames `roomTarget`.
-    void ViewAllLevel(const Room& roomTarget, const LevelGameData& levelData, Callback callback);
+    /// Shows the whole level at once, and two seconds of real time later frames `roomTarget` (IPlayCamera).
+    void ViewAllLevel(const Room& roomTarget, const LevelGameData& levelData, Callback callback) override;
     /// The orthographic size that shows the whole level on this camera's screen.
     float SizeCameraFromLevelGame(const LevelGameData& levelData) const;
     /// Sizes the minimap camera (a square view) for the whole level.

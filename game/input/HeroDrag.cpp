@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/data/DataManager.hpp"
+#include "game/input/PlayFieldCover.hpp"
 #include "game/input/RoomUI.hpp"
 
 namespace game {
@@ -46,6 +47,14 @@ void HeroDrag::OnDisable() {
 bool HeroDrag::OnPointer(const engine::PointerEvent& e) {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return false;
+    if (PlayFieldCovered()) {
+        // Nothing behind a full-screen ad is picked up or dropped: one held goes back where it stood.
+        if (!dragging) return false;
+        dragging = false;
+        pointer = -1;
+        ReturnHome();
+        return true;
+    }
     const engine::Vec3 w = camera->ScreenToWorldPoint({e.screen.x, e.screen.y, 0});
     const engine::Vec2 world{w.x, w.y};
     if (e.phase == engine::PointerPhase::Down) {
@@ -83,6 +92,10 @@ void HeroDrag::OnMouseUp(engine::Vec2 world) {
         transform().SetLocalPosition({0, 0, 0});
         return;
     }
+    ReturnHome();
+}
+
+void HeroDrag::ReturnHome() {
     engine::GameObject* home = place.Get();
     transform().SetParent(home ? &home->transform() : nullptr, false);
     transform().SetPosition({pos.x, pos.y, 0});

@@ -18,7 +18,7 @@ namespace game {
 /// Picked up by a press on its own BoxCollider2D, it follows the pointer's world position (z = 0); on release
 /// it settles on the RoomUI tile under the pointer when the player owns that room (PlayerData::lstIDRoom),
 /// else it goes back under `place` to where it stood when the scene started. Nothing in the game owns rooms
-/// yet, so every drop returns it.
+/// yet, so every drop returns it. Behind a full-screen ad it takes no press, and one held goes back.
 class HeroDrag : public engine::Component {
 public:
     /// Above the play field's handler: a press on the dragged object is its own.
@@ -44,6 +44,8 @@ protected:
 
 private:
     bool OnPointer(const engine::PointerEvent& e);
+    /// Back under `place`, where it stood when the scene started.
+    void ReturnHome();
 
     engine::Vec2 pos;
     bool dragging = false;

@@ -7,6 +7,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/core/EventDispatcher.hpp"
+#include "game/core/EventKey.hpp"
 #include "game/core/NoticeText.hpp"
 #include "game/gameplay/GamePlayManager.hpp"
 #include "game/gameplay/HeroMain.hpp"
@@ -15,7 +17,7 @@
 #include "game/gameplay/LevelGame.hpp"
 #include "game/gameplay/Room.hpp"
 #include "game/gameplay/RoomDirectionSupport.hpp"
-#include "game/ui/TextNotify.hpp"
+#include "game/input/PlayFieldCover.hpp"
 
 namespace game {
 namespace {
@@ -27,7 +29,7 @@ engine::Vec2 Planar(engine::Vec3 v) {
 }
 
 void Notice(std::string_view text) {
-    if (TextNotify* notice = TextNotify::Instance()) notice->Show(text);
+    EventDispatcher::Dispatch(EventKey::Notice(text));
 }
 
 }  // namespace
@@ -72,6 +74,12 @@ void InputHero::OnDisable() {
 
 bool InputHero::OnPointer(const engine::PointerEvent& e) {
     if (!CurrentHero()) return false;
+    if (PlayFieldCovered()) {
+        // Nothing reaches the play field behind an ad; a gesture begun before it ends here, the hero back
+        // where it stands.
+        if (activePointer != -1) CancelGesture();
+        return true;
+    }
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return false;
     // One finger steers: a second one that lands during a gesture is not the hero's.
@@ -100,7 +108,8 @@ bool InputHero::OnPointer(const engine::PointerEvent& e) {
 void InputHero::OnKey(const engine::KeyEvent& e) {
     HeroMain* hero = CurrentHero();
     // Keys act like a finger would, so only on an idle hero and never across a gesture of the pointer.
-    if (!e.down || !hero || hero->STTHero() != Status::IDLE || activePointer != -1) return;
+    if (!e.down || !hero || hero->STTHero() != Status::IDLE || activePointer != -1 || PlayFieldCovered())
+        return;
     const engine::Vec2 from = Planar(hero->transform().Position());
     engine::Vec2 step;
     if (e.key == "Left") {
@@ -130,7 +139,9 @@ void InputHero::OnMouseDownHeroII(engine::Vec2 world) {
     pointDownPosition = world;
     engine::BoxCollider2D* hit = engine::RaycastPoint(world, layerHero);
     const HeroMain* hero = hit ? hit->GetComponent<HeroMain>() : nullptr;
-    if (hero && hero->STTHero() == Status::IDLE) isSelectHero = true;
+    // Every gesture starts clean: a press left over from an earlier gesture (one that ended without Clear,
+    // such as a flick into the own room's fight) must not let this one lift the hero.
+    isSelectHero = hero && hero->STTHero() == Status::IDLE;
 }
 
 void InputHero::OnMouseDragHeroII(engine::Vec2 world) {
@@ -162,6 +173,7 @@ void InputHero::OnMouseUpHeroII(engine::Vec2 world) {
     const Direction direction = GetDirectionByPoint(pointDownPosition, pointCurrentPosition);
     // Right is where the room's own characters stand: a swipe that way meets the one facing the hero.
     if (direction == Direction::RIGHT && own->CharFace()) {
+        isSelectHero = false;
         hero->HandleFloor();
         return;
     }
@@ -259,6 +271,17 @@ void InputHero::TeleRoom(Room& room) {
     } else {
         jump();
     }
+}
+
+void InputHero::CancelGesture() {
+    activePointer = -1;
+    HeroMain* hero = CurrentHero();
+    if (hero && hero->STTHero() == Status::SELECT) {
+        // As a drop on no room: back to its own stand point, idle.
+        MoveOtherRoom(nullptr, WayInRoom::DRAG);
+        return;
+    }
+    isSelectHero = false;
 }
 
 void InputHero::Clear(bool setupHeroPosition) {

@@ -23,7 +23,8 @@ class Room;
 /// Takes the pointer events the UI leaves (presses that land on no button, with the rest of their gesture)
 /// while it is enabled, and turns them into hero moves. One gesture is handled at a time: a gesture is
 /// accepted only from an idle hero and every accepted one sets ACTION first, so input that arrives while a
-/// move, a fight or a teleport runs is dropped.
+/// move, a fight or a teleport runs is dropped. Each press starts a gesture afresh. While a full-screen ad
+/// covers the play field every pointer event and key is taken and dropped.
 class InputHero : public engine::Component {
 public:
     /// A press-to-release distance above this (world units) is a swipe, at or below it a tap.
@@ -52,6 +53,9 @@ public:
     Room* GetRoomByPoint(engine::Vec2 point) const;
     /// Ends any gesture and puts the hero back to idle, at its stand point when `setupHeroPosition`.
     void Clear(bool setupHeroPosition);
+    /// Drops the gesture under way without acting on it: a lifted hero goes back to its own room, idle; a
+    /// hero that is walking or fighting is left to its move.
+    void CancelGesture();
 
     // The event-system callbacks, with world points (the pointer handler converts the screen position).
     void OnMouseDownHeroII(engine::Vec2 world);

@@ -8,6 +8,7 @@
 #include "game/gameplay/HeroPuppet.hpp"
 #include "game/input/InputHero.hpp"
 #include "game/input/InputZoom.hpp"
+#include "game/input/PlayFieldCover.hpp"
 
 namespace game {
 namespace {
@@ -39,11 +40,14 @@ void InputManager::OnDisable() {
 }
 
 void InputManager::OnKey(const engine::KeyEvent& e) {
-    if (e.down && e.key == "Escape" && Zoom) SetZoom(false);
+    // The same path as the play screen's back button, so the screen hears of it and agrees.
+    if (e.down && e.key == "Escape" && !PlayFieldCovered()) SetZoom(false);
 }
 
 void InputManager::SetZoom(bool zoom) {
-    Zoom = zoom;
+    // Only a change acts and is announced: a back button or Escape outside zoom mode must not reset a hero
+    // that is walking or fighting.
+    if (zoom == Zoom) return;
     if (zoom) {
         SetUpZoom();
     } else {
@@ -75,10 +79,13 @@ void InputManager::SetUpNoZoom() {
 
 void InputManager::HanlderLoadLevel(const EventKey::LoadLevel& e) {
     if (e.StatusLevel != StatusLoadLevel::START) return;
+    const bool left = Zoom;
     Zoom = false;
     Enable(inputZoom.Get(), false);
     engine::Engine::Current().SetMultiTouchEnabled(false);
     Enable(inputHero.Get(), true);
+    // A level that starts in zoom mode leaves it: announced, so the play screen shows hero mode again.
+    if (left) EventDispatcher::Dispatch(EventKey::EventZoom(false));
 }
 
 }  // namespace game

@@ -15,7 +15,8 @@ class InputHero;
 class InputZoom;
 
 /// The scene singleton over the two inputs of the play field; exactly one of them is on. Each level starts
-/// in hero mode. Escape leaves zoom mode on a desktop.
+/// in hero mode. SetZoom is the one way into and out of zoom mode: the play screen's buttons and, on a
+/// desktop, Escape (which leaves it) go through it, and every change of mode is announced with EventZoom.
 class InputManager : public Singleton<InputManager> {
 public:
     // Authored.
@@ -25,7 +26,8 @@ public:
     /// True while zoom mode's free view is on.
     bool Zoom = false;
 
-    /// Zoom mode on (a half-made gesture is cancelled) or off (the hero is idle again); announces it.
+    /// Zoom mode on (a half-made gesture is cancelled) or off (the hero is idle again), announced with
+    /// EventZoom. Asking for the mode already on does nothing.
     void SetZoom(bool zoom);
 
 protected:
@@ -36,7 +38,7 @@ protected:
 private:
     void SetUpZoom();
     void SetUpNoZoom();
-    /// A level's START puts input back into hero mode, without announcing it.
+    /// A level's START puts input back into hero mode; leaving zoom mode so is announced too.
     void HanlderLoadLevel(const EventKey::LoadLevel& e);
     void OnKey(const engine::KeyEvent& e);
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/input/CameraMain.hpp"
+#include "game/input/PlayFieldCover.hpp"
 
 namespace game {
 namespace {
@@ -65,10 +66,16 @@ float InputZoom::ScreenHeight() const {
 }
 
 void InputZoom::OnWheel(const engine::WheelEvent& e) {
+    if (PlayFieldCovered()) return;
     if (CameraMain* camera = MainCamera()) camera->Zoom(WheelValue(e.delta));
 }
 
 void InputZoom::Update() {
+    if (PlayFieldCovered()) {
+        // The fingers on an ad are not the view's; once it has gone, each starts again from where it is.
+        fingerID_One = fingerID_Two = -1;
+        return;
+    }
     const engine::Input& input = engine::Engine::Current().GetInput();
     const int count = input.TouchCount();
     const int one = count > 0 ? input.GetTouch(0).pointerId : -1;

@@ -65,6 +65,9 @@ public:
     bool IsAppOpenAdInitialized() const { return appOpenAd != nullptr; }
     bool IsAppOpenAdReady() const;
     bool IsAppOpenAdShowing() const;
+    /// An interstitial, rewarded or app-open ad has been handed to the SDK and has not closed or failed yet:
+    /// it covers the screen, and the play field takes no input meanwhile.
+    bool IsFullScreenAdShowing() const { return isInterShowing || isRewardShowing || IsAppOpenAdShowing(); }
     int InterstitialRetryAttempt() const { return interstitialRetryAttempt; }
     int RewardedRetryAttempt() const { return rewardedRetryAttempt; }
     Services& GetServices() const { return *services; }

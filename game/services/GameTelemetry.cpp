@@ -167,6 +167,11 @@ void GameTelemetry::OnDependencies(bool available) {
     defaults.emplace(TURNON_ADS_START_GAME, TurnOnAdsStartGame());
     defaults.emplace(TURNON_ADS_END_GAME, TurnOnAdsEndGame());
     defaults.emplace(TURNON_AOA, TurnOnAOA());
+    // The numbers too: the service reads 0 for a key it has no value for, so a document that leaves one out
+    // would otherwise switch ad pacing off. Each keeps the value in force.
+    defaults.emplace(TIME_ACTIVE, static_cast<double>(TimeActive()));
+    defaults.emplace(TIME_INTER_CAPPING, static_cast<double>(TimeInterCapping()));
+    defaults.emplace(TIME_INTER_CAPPING_2REWARD, static_cast<double>(TimeInterCapping2Reward()));
     engine::Log::Info("[GameTelemetry] Setting remote config defaults");
     services->Analytics().SetDefaults(std::move(defaults), Continue(this, &GameTelemetry::OnDefaultsSet));
 }

@@ -15,7 +15,8 @@ class Services;
 
 /// The analytics manager. The seven remote settings are read from the key-value settings at every use, so a
 /// value activated now applies at once and at every later start, also offline; a missing one is first
-/// written with its local default.
+/// written with its local default. All seven are registered with the service as defaults with the values in
+/// force, so a remote document that leaves some out changes only those it defines.
 class GameTelemetry : public Singleton<GameTelemetry> {
 public:
     static constexpr std::string_view TURNON_ADS_TUTORIAL = "turnon_ads_tutorial";

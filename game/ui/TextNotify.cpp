@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UITweens.hpp"
+#include "game/core/EventDispatcher.hpp"
 #include "game/core/Extentions.hpp"
 #include "game/core/NoticeText.hpp"
 
@@ -15,7 +16,12 @@ void TextNotify::Start() {
     if (engine::Text* label = txt_Notify.Get()) label->gameObject().SetActive(false);
 }
 
+void TextNotify::OnEnable() {
+    EventDispatcher::AddListener(this, &TextNotify::OnNotice);
+}
+
 void TextNotify::OnDisable() {
+    EventDispatcher::RemoveListener(this, &TextNotify::OnNotice);
     Extentions::CheckKillTween(tween, false);
 }
 

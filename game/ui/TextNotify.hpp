@@ -6,6 +6,7 @@
 
 #include "engine/object/Ref.hpp"
 #include "engine/tween/Tween.hpp"
+#include "game/core/EventKey.hpp"
 #include "game/core/Singleton.hpp"
 
 namespace engine {
@@ -33,9 +34,13 @@ public:
 protected:
     /// The label is hidden until the first notice.
     void Start() override;
+    /// Shows every EventKey::Notice published while it is active.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void OnNotice(const EventKey::Notice& e) { Show(e.text); }
+
     engine::Tween tween;
     std::string lastText;
 };

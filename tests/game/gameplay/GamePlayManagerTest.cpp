@@ -1,5 +1,5 @@
-// The play flow: victory test, defeat and revive, the level save's snapshot, when it is written, and
-// resuming.
+// The play flow: the opening (overview, intro, tutorials), victory test, victory and defeat through the
+// scene's screens, revive, the level save's snapshot, when it is written, and resuming.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/platform/AtomicFile.hpp"
 #include "engine/render/Camera.hpp"
@@ -46,6 +49,64 @@ TEST_F(PlayFlowTest, TheLevelOpensOnTheWholeCastleForTwoSecondsThenTheHeroIsRead
     ASSERT_TRUE(TickUntilIdle(3));
     EXPECT_LT(camera->orthographicSize, whole) << "framed on the hero's room";
     EXPECT_TRUE(log.Contains("[CameraMain] TimeMove:"));
+}
+
+struct OpeningCase {
+    const char* name;
+    int playerLevel;     // a shipped level, played fresh
+    bool shownCreative;  // PlayerData.ShowCreative before it starts
+    bool introRuns;      // the scene has an intro to show
+    std::vector<std::string> calls;
+    bool creativeAfter;
+};
+
+class OpeningTest : public PlayFlowTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(OpeningTest, LevelTwoAsksForItsIntroOnceAndLevelsZeroAndOneStartTheirTutorialAfterTheEnd) {
+    const OpeningCase& c = GetParam();
+    Player().ShowCreative = c.shownCreative;
+    screens->introRuns = c.introRuns;
+    BuildAt(c.playerLevel);
+    ASSERT_TRUE(TickUntil([this] { return screens->Count("END") + screens->Count("intro") > 0; }, 5));
+    if (c.introRuns && screens->Count("intro") > 0) {
+        Tick(static_cast<int>(5.0f / STEP));
+        EXPECT_EQ(screens->Count("END"), 0) << "the intro holds the level until it ends";
+        screens->EndIntro();
+    } else {
+        ASSERT_TRUE(TickUntil([this] { return screens->Count("END") > 0; }));
+    }
+    Tick(10);
+    EXPECT_EQ(screens->calls, c.calls);
+    EXPECT_EQ(Player().ShowCreative, c.creativeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, OpeningTest,
+    ::testing::Values(
+        OpeningCase{"LevelZeroTeachesAfterItsEnd", 0, false, false, {"START", "END", "tutorial 0"}, false},
+        OpeningCase{"LevelOne", 1, false, false, {"START", "END", "tutorial 1"}, false},
+        OpeningCase{"LevelThreeHasNone", 3, false, true, {"START", "END"}, false},
+        OpeningCase{
+            "LevelTwoPlaysItsIntroInPlaceOfTheOverview", 2, false, true, {"START", "intro 2", "END"}, true},
+        // Marked only once an intro has begun: a scene without one must not use it up.
+        OpeningCase{
+            "LevelTwoWithoutAnIntroKeepsItForLater", 2, false, false, {"START", "intro 2", "END"}, false},
+        OpeningCase{"LevelTwoOnceTheIntroWasShown", 2, true, true, {"START", "END"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayFlowTest, AResumedLevelZeroShowsNoTutorial) {
+    BuildAt(0);
+    ASSERT_TRUE(TickUntilIdle());
+    ASSERT_EQ(screens->Count("tutorial 0"), 1);
+    engine.SendApplicationPause(true);
+    engine::Object::Destroy(&Flow().gameObject());
+    Tick();
+    screens->calls.clear();
+
+    engine::GameObject::Create("GamePlayManager").AddComponent<game::GamePlayManager>();
+    ASSERT_TRUE(TickUntil([this] { return screens->Count("END") == 1; }, 5));
+    Tick(10);
+    EXPECT_EQ(screens->calls, (std::vector<std::string>{"START", "END"}));
 }
 
 TEST_F(PlayFlowTest, SkippingPastTheLastLevelNumberHoldsItThere) {
@@ -95,10 +156,44 @@ TEST_F(PlayFlowTest, ABossBeatenInARoomThatStillHoldsACharacterWinsOnlyWhenTheRo
     ASSERT_TRUE(TickUntil([this] { return HeroStatus() == Status::WIN; }));
     EXPECT_EQ(Flow().LevelSave().Level, -1);
     const int won = Flow().levelLoad;
+    EXPECT_EQ(Player().Level, won + 1) << "the win counts at once";
+    EXPECT_EQ(screens->Count("victory"), 0) << "its screen waits a second";
     engine::Time::SetTimeScale(0);  // the screen comes on real time
     Tick(static_cast<int>(1.1f / STEP));
+    EXPECT_EQ(screens->calls.back(), "victory " + std::to_string(won));
     EXPECT_EQ(Player().Level, won + 1);
-    EXPECT_TRUE(log.Contains("no VictoryFrame to show"));
+}
+
+TEST_F(PlayFlowTest, AWinSurvivesTheSceneEndingHalfASecondLater) {
+    Play(Layout({{R({H(5)}, true), R({E(3)})}}));
+    const int won = Flow().levelLoad;
+    const auto path = Flow().pathFlie();
+    Tap(Centre(1, 0));
+    ASSERT_TRUE(TickUntil([this] { return HeroStatus() == Status::WIN; }));
+    Tick(static_cast<int>(0.5f / STEP));
+    engine::Object::Destroy(&Flow().gameObject());  // the player leaves, or the app quits
+    Tick(static_cast<int>(1.0f / STEP));
+
+    EXPECT_EQ(Player().Level, won + 1);
+    const auto save = game::ReadLevelGameSave(ReadText(path));
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->Level, -1) << "the level save holds no level";
+    EXPECT_EQ(screens->Count("victory"), 0) << "only the screen went with the scene";
+}
+
+TEST_F(PlayFlowTest, WithoutScreensEachResultIsOneLogLineAndPlayGoesOn) {
+    Play(Layout({{R({H(5)}, true), R({E(3)})}}));
+    RemoveScreens();
+    Tick();
+    const int level = Flow().levelLoad;
+    Flow().SetUpWin();
+    Tick(static_cast<int>(1.1f / STEP));
+    Flow().SetUpLoser();
+    const auto lines = [this](const std::string& text) { return log.Count(engine::LogLevel::Info, text); };
+    EXPECT_EQ(lines(fmt::format("[GamePlayManager] level {} won; no result screens here", level)), 1u);
+    EXPECT_EQ(lines(fmt::format("[GamePlayManager] level {} lost; no result screens here", level)), 1u);
+    Flow().Replay();
+    EXPECT_TRUE(TickUntilIdle());
 }
 
 // ---- Defeat and revive
@@ -106,7 +201,8 @@ TEST_F(PlayFlowTest, ABossBeatenInARoomThatStillHoldsACharacterWinsOnlyWhenTheRo
 TEST_F(PlayFlowTest, ALostFightEndsTheLevelAndAReviveAddsFivePowerInPlace) {
     Play(Layout({{R({H(5)}, true), R({E(10), W(3)})}}));
     Tap(Centre(1, 0));
-    ASSERT_TRUE(TickUntil([this] { return log.Contains("no LoserFrame to show"); }));
+    ASSERT_TRUE(TickUntil([this] { return screens->Count("loser") == 1; }));
+    EXPECT_EQ(screens->calls.back(), "loser " + std::to_string(Flow().levelLoad));
     EXPECT_EQ(HeroStatus(), Status::DIE);
     EXPECT_EQ(Flow().LevelSave().Level, -1);
 
@@ -122,7 +218,7 @@ TEST_F(PlayFlowTest, ALostFightEndsTheLevelAndAReviveAddsFivePowerInPlace) {
     EXPECT_EQ(face->Power(), 10) << "the enemy that won stays first";
 
     Flow().CreateLevelSave();
-    EXPECT_EQ(Flow().LevelSave().Level, Level().Level())
+    EXPECT_EQ(Flow().LevelSave().Level, Flow().levelLoad)
         << "a snapshot after the revive stores the level again";
 }
 
@@ -132,7 +228,7 @@ TEST_F(PlayFlowTest, TheSnapshotListsTheHeroFirstInItsRoomAndEveryRoomInCastleOr
     Play(Layout({{R({E(3)}), R({W(2), H(9), Plus(1)}, true), Hole()}, {Hole(), R({E(4)}), R()}}));
     Flow().CreateLevelSave();
     const game::LevelGameSave& save = Flow().LevelSave();
-    EXPECT_EQ(save.Level, Level().Level());
+    EXPECT_EQ(save.Level, Flow().levelLoad);
     ASSERT_EQ(save.LstCellData.size(), 4u);
     EXPECT_EQ(save.LstCellData[0].lstCharData, (std::vector<CharData>{E(3)}));
     EXPECT_EQ(save.LstCellData[1].lstCharData, (std::vector<CharData>{H(9), W(2), Plus(1)}));
@@ -239,6 +335,25 @@ TEST_F(PlayFlowTest, AResumedLevelPutsBackTheHeroItsPowerWeaponBagAndUnlockedRoo
     EXPECT_EQ(RoomAt(2, 0).AmountCharBase(), 1);
 }
 
+TEST_F(PlayFlowTest, PastTheLastAuthoredLevelTheLevelInProgressIsResumed) {
+    // The player's level past the catalogue is played on an earlier template with its own number.
+    BuildAt(static_cast<int>(Data().LstLevelGame().size()));
+    ASSERT_TRUE(TickUntilIdle());
+    ASSERT_NE(Level().Level(), Flow().levelLoad);
+    Hero()->AddPower(7);
+    const int power = Hero()->Power();
+    engine.SendApplicationPause(true);
+    engine::Object::Destroy(&Flow().gameObject());
+    Tick();
+    EXPECT_EQ(game::ReadLevelGameSave(ReadText(dataDir / "GameLevelSave.dat"))->Level, Player().Level)
+        << "the save holds the player's level";
+
+    engine::GameObject::Create("GamePlayManager").AddComponent<game::GamePlayManager>();
+    Tick();
+    ASSERT_TRUE(TickUntilIdle());
+    EXPECT_EQ(Hero()->Power(), power) << "resumed, not started fresh";
+}
+
 struct ResumeCase {
     const char* name;
     const char* file;  // %d: the level's number
@@ -308,13 +423,14 @@ TEST_F(PlayFlowTest, TheRatingRequestFollowsTheVictoriesOfLevelsOneSixElevenUnti
                  {10, false, false}, {11, false, true}, {11, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.levelLoad);
-        log.Clear();
+        screens->calls.clear();
         Player().RateApp = c.rated;
         Flow().levelLoad = c.levelLoad;
         Flow().SetUpWin();
         Tick(static_cast<int>(1.1f / STEP));
-        EXPECT_TRUE(log.Contains("no VictoryFrame to show"));
-        EXPECT_EQ(log.Contains("no RateFrame to show"), c.asked);
+        const std::vector<std::string> victory{"victory " + std::to_string(c.levelLoad)};
+        const std::vector<std::string> rated{victory[0], "rating"};
+        EXPECT_EQ(screens->calls, c.asked ? rated : victory) << "the request comes above the victory screen";
     }
 }
 

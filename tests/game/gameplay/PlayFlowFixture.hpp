@@ -1,7 +1,8 @@
 #pragma once
 // The play scene around a level written in code: the data manager with the shipped catalogues, the scene's
-// camera, input, notice line and play flow, and a frame manager without screens. The level is added to the
-// catalogue under the next free number and made the player's level, so the play flow plays it.
+// camera, input, notice line and play flow, a frame manager without screens, and a double of the screens the
+// play flow shows. The level is added to the catalogue under the next free number and made the player's
+// level, so the play flow plays it.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,14 +14,20 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/Engine.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/skeleton/SkeletonComponents.hpp"
 #include "engine/skeleton/SkeletonLibrary.hpp"
+#include "game/core/EventDispatcher.hpp"
+#include "game/core/EventKey.hpp"
 #include "game/data/DataManager.hpp"
+#include "game/gameplay/FindSeam.hpp"
 #include "game/gameplay/GamePlayManager.hpp"
 #include "game/gameplay/HeroMain.hpp"
+#include "game/gameplay/IPlayScreens.hpp"
 #include "game/gameplay/LevelGame.hpp"
 #include "game/gameplay/Room.hpp"
 #include "game/input/InputHero.hpp"
@@ -98,6 +105,46 @@ inline game::LevelGameTemplate Layout(
     return tpl;
 }
 
+/// The screens of the play scene as the play flow reaches them. It records, in order, the level events and
+/// every call ("START", "END", "victory 3", "loser 3", "rating", "tutorial 0", "intro 2"); an intro runs only
+/// when `introRuns` says so, and then lasts until EndIntro.
+class ScreensDouble : public engine::Component, public game::IPlayScreens {
+public:
+    void ShowVictory(int levelWon) override { calls.push_back(fmt::format("victory {}", levelWon)); }
+    void ShowLoser(int levelLost) override { calls.push_back(fmt::format("loser {}", levelLost)); }
+    void ShowRating() override { calls.push_back("rating"); }
+    void ShowTutorial(int levelLoad) override { calls.push_back(fmt::format("tutorial {}", levelLoad)); }
+    bool ShowIntro(game::LevelGame& level, Callback then) override {
+        calls.push_back(fmt::format("intro {}", level.Level()));
+        if (introRuns) introEnd = std::move(then);
+        return introRuns;
+    }
+    void EndIntro() {
+        if (Callback end = std::exchange(introEnd, nullptr)) end();
+    }
+    /// How many calls start with `prefix`.
+    int Count(std::string_view prefix) const {
+        int n = 0;
+        for (const std::string& call : calls) n += call.starts_with(prefix) ? 1 : 0;
+        return n;
+    }
+
+    bool introRuns = false;
+    std::vector<std::string> calls;
+
+protected:
+    void OnEnable() override { game::EventDispatcher::AddListener(this, &ScreensDouble::OnLoadLevel); }
+    void OnDisable() override { game::EventDispatcher::RemoveListener(this, &ScreensDouble::OnLoadLevel); }
+
+private:
+    void OnLoadLevel(const game::EventKey::LoadLevel& e) {
+        if (e.StatusLevel == game::StatusLoadLevel::START) calls.push_back("START");
+        if (e.StatusLevel == game::StatusLoadLevel::END) calls.push_back("END");
+    }
+
+    Callback introEnd;
+};
+
 /// A data folder per test, made before the engine and removed after it.
 struct PlayEnvironment {
     PlayEnvironment()
@@ -119,6 +166,8 @@ protected:
         engine::GameObject::Create("DataManager").AddComponent<game::DataManager>();
         Tick();
         engine::GameObject::Create("FrameManager").AddComponent<game::FrameManager>();
+        // Made before the play scene's objects, so the play flow finds it first.
+        screens = &engine::GameObject::Create("PlayScreens").AddComponent<ScreensDouble>();
     }
 
     static engine::EngineConfig MakeConfig(const std::filesystem::path& dataDir) {
@@ -140,11 +189,23 @@ protected:
     }
     /// The same, up to the first frame of the level: its opening view has just begun.
     void Build(game::LevelGameTemplate tpl) {
-        tpl.level = static_cast<int>(Data().LstLevelGame().size());
-        Player().Level = tpl.level;
+        const int number = static_cast<int>(Data().LstLevelGame().size());
+        tpl.level = number;
         Data().GetCatalogue().Add(std::make_unique<game::LevelGameTemplate>(std::move(tpl)));
+        BuildAt(number);
+    }
+    /// The play scene for the player's level `playerLevel`, played on the catalogue's template for it, up
+    /// to the first frame of the level.
+    void BuildAt(int playerLevel) {
+        Player().Level = playerLevel;
         game::BuildPlayScene();
         Tick();
+    }
+    /// Takes every screens implementation out of the scene, as in a scene that has none.
+    void RemoveScreens() {
+        while (game::IPlayScreens* any = game::FindSeam<game::IPlayScreens>())
+            engine::Object::Destroy(dynamic_cast<engine::Component*>(any));
+        screens = nullptr;
     }
 
     game::GamePlayManager& Flow() { return *game::GamePlayManager::Instance(); }
@@ -204,6 +265,7 @@ protected:
 
     engine::Engine engine;
     std::shared_ptr<engine::SkeletonLibrary> skeletons;
+    ScreensDouble* screens = nullptr;
 };
 
 }  // namespace playtest

@@ -155,6 +155,23 @@ TEST_F(MoveGridTest, TheHeroIsLiftedOnlyByADragOfMoreThanHalfAUnit) {
         << "it hangs one unit above the finger";
 }
 
+TEST_F(MoveGridTest, AFlickIntoTheOwnRoomsFightLeavesNoPressForTheNextGesture) {
+    // A press on the hero and a release well to the right with no move between: the fight in the own room.
+    Input().OnMouseDownHeroII(HeroBody());
+    Input().OnMouseUpHeroII(HeroBody() + engine::Vec2{3.5f, 0});
+    ASSERT_TRUE(TickUntilIdle());
+    ASSERT_EQ(Hero()->Power(), 12);
+    EXPECT_FALSE(Input().isSelectHero);
+
+    // The next gesture starts beside the hero: it must not pick the hero up.
+    Input().OnMouseDownHeroII(Beside({1.5f, 0}));
+    Input().OnMouseDragHeroII(Beside({1.5f, 1.0f}));
+    EXPECT_EQ(HeroStatus(), Status::IDLE);
+    Input().OnMouseUpHeroII(Beside({1.5f, 1.0f}));
+    ASSERT_TRUE(TickUntilIdle());
+    EXPECT_EQ(HeroRoom(), OWN);
+}
+
 TEST_F(MoveGridTest, ADragThatStartsBesideTheHeroNeverLiftsIt) {
     Input().OnMouseDownHeroII(Beside({1.5f, 0}));
     Input().OnMouseDragHeroII(Beside({0, 1}));

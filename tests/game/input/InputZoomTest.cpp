@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/input/Input.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/core/EventDispatcher.hpp"
+#include "game/core/EventKey.hpp"
 #include "game/input/CameraMain.hpp"
 #include "game/input/CameraRig.hpp"
 #include "game/input/InputZoom.hpp"
@@ -132,10 +135,40 @@ namespace {
 
 class ZoomModeTest : public PlayFlowTest {
 protected:
-    void SetUp() override { Play(Layout({{R({H(5)}, true), R({E(3)})}, {R(), R()}})); }
+    void SetUp() override {
+        Play(Layout({{R({H(5)}, true), R({E(3)})}, {R(), R()}}));
+        game::EventDispatcher::AddListener(&announced, &Announced::On);
+    }
+    void TearDown() override { game::EventDispatcher::RemoveListener(&announced, &Announced::On); }
     game::InputManager& Manager() { return *game::InputManager::Instance(); }
     game::CameraRig& Rig() { return *game::CameraMain::Instance()->CameraRig(); }
+    void Key(const char* key) {
+        engine.GetInput().Queue(engine::KeyEvent{key, true});
+        Tick();
+    }
+
+    /// Every EventZoom, as the play screen hears them.
+    struct Announced {
+        std::vector<bool> zoom;
+        void On(const game::EventKey::EventZoom& e) { zoom.push_back(e.Zoom); }
+    } announced;
 };
+
+TEST_F(ZoomModeTest, SetZoomIsTheOneWayInAndOutAndEveryChangeIsAnnounced) {
+    Manager().SetZoom(true);
+    Manager().SetZoom(true);
+    EXPECT_EQ(announced.zoom, (std::vector<bool>{true}));
+    Key("Escape");  // the same path as the play screen's back button
+    EXPECT_FALSE(Manager().Zoom);
+    EXPECT_TRUE(Input().Enabled());
+    EXPECT_EQ(announced.zoom, (std::vector<bool>{true, false}));
+
+    Hero()->SetStatus(game::HeroMain::Status::ACTION);  // walking
+    Key("Escape");
+    Manager().SetZoom(false);  // a back button pressed outside zoom mode
+    EXPECT_EQ(announced.zoom, (std::vector<bool>{true, false}));
+    EXPECT_EQ(HeroStatus(), game::HeroMain::Status::ACTION) << "the walk is left alone";
+}
 
 TEST_F(ZoomModeTest, ZoomModeHandsTheViewToTheRigWithinTheLevelAndBackReframesTheHero) {
     Tick(static_cast<int>(1.0f / STEP));
@@ -161,6 +194,9 @@ TEST_F(ZoomModeTest, EveryLevelStartsInHeroMode) {
     EXPECT_FALSE(Manager().Zoom);
     EXPECT_TRUE(Input().Enabled());
     EXPECT_FALSE(engine.MultiTouchEnabled());
+    EXPECT_EQ(announced.zoom, (std::vector<bool>{true, false})) << "so the play screen leaves zoom mode too";
+    Flow().Replay();
+    EXPECT_EQ(announced.zoom.size(), 2u) << "a start in hero mode announces nothing";
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include "engine/Engine.hpp"
+#include "engine/platform/AtomicFile.hpp"
 #include "engine/platform/KeyValueSettings.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Platform.hpp"
 #include "game/services/GameEvent.hpp"
 #include "game/services/GameTelemetry.hpp"
+#include "sdk/analytics/DesktopAnalytics.hpp"
 #include "tests/game/services/ServicesFixture.hpp"
+#include "tests/support/ScratchDir.hpp"
 
 namespace game {
 namespace {
@@ -81,7 +84,10 @@ TEST_F(GameTelemetryTest, TheStartUpChainRegistersDefaultsFetchesAndKeepsTheActi
     const sdk::RemoteMap expectedDefaults{{"turnon_ads_tutorial", true},
                                           {"turnon_ads_start_game", true},
                                           {"turnon_ads_end_game", true},
-                                          {"turnon_aoa", false}};
+                                          {"turnon_aoa", false},
+                                          {"time_active", 30.0},
+                                          {"time_inter_capping", 30.0},
+                                          {"time_inter_capping_2reward", 30.0}};
     EXPECT_EQ(analytics.defaultsCalls[0], expectedDefaults);
     ASSERT_EQ(analytics.fetchCalls.size(), 1u);
     EXPECT_EQ(analytics.fetchCalls[0].count(), 0) << "every start asks the server";
@@ -182,6 +188,40 @@ TEST(GameTelemetryPersistence, AnActivatedValueIsUsedAtTheNextStartEvenOffline) 
     EXPECT_EQ(run(true), (std::pair{12.0f, false}));
     EXPECT_EQ(run(false), (std::pair{12.0f, false}));
     std::filesystem::remove_all(dir);
+}
+
+/// The desktop service reading a settings document that defines only some keys: the others keep the values
+/// in force (a local default, or what an earlier run fetched), so ad pacing stays on.
+TEST(GameTelemetryDocument, APartialDocumentChangesOnlyTheKeysItDefines) {
+    testsupport::ScratchDir dir;
+    ASSERT_TRUE(engine::WriteFileAtomic(dir / "remote.json",
+                                        R"({"time_inter_capping": 12, "turnon_ads_end_game": false})"));
+    engine::LogCapture log;
+    sdk::FakeHttpClient http;
+    sdk::DesktopAnalyticsOptions options;
+    options.eventsFile = dir / "analytics.jsonl";
+    options.remoteSource = (dir / "remote.json").string();
+    sdk::DesktopAnalytics analytics(options);
+    sdk::FakeAttribution attribution;
+    sdk::FakeMediationSdk ads;
+    Services services(servicestest::TestConfig(), Services::Parts{&http, &analytics, &attribution, &ads});
+    engine::EngineConfig config;
+    config.dataDir = dir.Root();
+    engine::Engine engine(config);
+    services.Attach(engine);
+    GameTelemetry::SetTimeActive(50);  // fetched by an earlier run
+    GameTelemetry::SetTurnOnAdsTutorial(false);
+    engine::GameObject::Create("GameTelemetry").AddComponent<GameTelemetry>(services);
+    for (int i = 0; i < 5; ++i) engine.Tick(1.0f / 60);
+    ASSERT_TRUE(log.Contains("[GameTelemetry] Remote config activation completed"));
+
+    EXPECT_FLOAT_EQ(GameTelemetry::TimeInterCapping(), 12);
+    EXPECT_FALSE(GameTelemetry::TurnOnAdsEndGame());
+    EXPECT_FLOAT_EQ(GameTelemetry::TimeInterCapping2Reward(), 30) << "pacing stays on";
+    EXPECT_FLOAT_EQ(GameTelemetry::TimeActive(), 50);
+    EXPECT_FALSE(GameTelemetry::TurnOnAdsTutorial());
+    EXPECT_TRUE(GameTelemetry::TurnOnAdsStartGame());
+    EXPECT_TRUE(GameTelemetry::TurnOnAOA());
 }
 
 }  // namespace
