@@ -1,6 +1,6 @@
 #pragma once
 // The play scene around a level written in code: the data manager with the shipped catalogues, the scene's
-// camera, input, notice line and play flow, and a frame manager without screens. The level is added to the
+// camera, input and play flow, a notice line and a frame manager without screens. The level is added to the
 // catalogue under the next free number and made the player's level, so the play flow plays it.
 
 #include <gtest/gtest.h>
@@ -119,6 +119,8 @@ protected:
         engine::GameObject::Create("DataManager").AddComponent<game::DataManager>();
         Tick();
         engine::GameObject::Create("FrameManager").AddComponent<game::FrameManager>();
+        // The scene's notice line, without a label: it keeps the last notice for the tests to read.
+        engine::GameObject::Create("TextNotify").AddComponent<game::TextNotify>();
     }
 
     static engine::EngineConfig MakeConfig(const std::filesystem::path& dataDir) {
