@@ -28,7 +28,7 @@
 #include "game/gameplay/PuppetComponents.hpp"
 #include "game/input/PlayScene.hpp"
 #include "game/services/GameTelemetry.hpp"
-#include "game/ui/FrameReaders.hpp"
+#include "game/ui/UIReaders.hpp"
 
 namespace game {
 
@@ -94,13 +94,32 @@ void RegisterCoreComponents(engine::Resources& resources) {
     resources.RegisterComponent("LoadingManager", AddLoadingManager);
 }
 
-// A scene is the templates of its folder (assets/Scenes/NAME), built in asset-name order.
+// The template a scene entry builds: the entry itself, or the shared template it places by name
+// ({"template": "Frames/TextNotify"}), so one template can serve several scenes. Null (logged) for neither.
+const engine::Template* EntryTemplate(engine::Resources& resources, const engine::Asset& entry) {
+    if (!entry.values.Has("template")) {
+        const engine::Template* own = resources.LoadTemplate(entry.name);
+        if (!own)
+            engine::Log::Error(fmt::format(
+                "[GameSetup] the scene entry {} has no components and places no template", entry.name));
+        return own;
+    }
+    const std::string placed = entry.values.String("template");
+    const engine::Template* tpl = resources.LoadTemplate(placed);
+    if (!tpl)
+        engine::Log::Error(fmt::format("[GameSetup] the scene entry {} places the unknown template \"{}\"",
+                                       entry.name, placed));
+    return tpl;
+}
+
+// A scene is the entries of its folder (assets/Scenes/NAME), built in asset-name order.
 void BuildFromFolder(const engine::Scene& scene) {
     const std::string folder = "Scenes/" + scene.Name();
-    const auto templates = engine::Engine::Current().Assets().LoadAllTemplates(folder);
-    if (templates.empty())
-        engine::Log::Error(fmt::format("[GameSetup] the scene {} has no templates", folder));
-    for (const engine::Template* tpl : templates) tpl->Instantiate();
+    engine::Resources& resources = engine::Engine::Current().Assets();
+    const auto entries = resources.LoadAll(folder);
+    if (entries.empty()) engine::Log::Error(fmt::format("[GameSetup] the scene {} has no templates", folder));
+    for (const engine::Asset* entry : entries)
+        if (const engine::Template* tpl = EntryTemplate(resources, *entry)) tpl->Instantiate();
 }
 
 void BuildLogo(engine::Scene& scene) {
@@ -110,7 +129,8 @@ void BuildLogo(engine::Scene& scene) {
     BuildFromFolder(scene);
 }
 
-// The play scene: its frames from the folder, then the camera, the input, the notice line and the play flow.
+// The play scene: its frames, notice line and screens from the folder, then the camera, the input and the
+// play flow.
 void BuildGame(engine::Scene& scene) {
     BuildFromFolder(scene);
     BuildPlayScene();
@@ -146,7 +166,7 @@ void RegisterGame(engine::Engine& engine) {
     // known all the same (the sources stay silent, nothing is drawn).
     engine::RegisterAudioComponents(resources);
     engine::RegisterUIComponents(resources);
-    RegisterFrameReaders(resources);
+    RegisterUIReaders(resources);
     RegisterCoreComponents(resources);
     // Characters are skeletons: the runtime's component types and the game's puppets share one library of
     // them.

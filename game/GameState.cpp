@@ -12,6 +12,7 @@
 #include "engine/object/GameObject.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/ui/FrameManager.hpp"
+#include "game/ui/FrameRegistry.hpp"
 
 namespace game {
 
@@ -33,12 +34,12 @@ std::vector<std::string> ActiveFrameNames() {
     std::vector<std::string> names;
     FrameManager* manager = FrameManager::Find();
     if (!manager) return names;
-    // The manager's children in order are the drawing order, whatever the order of creation was.
+    // The manager's children in order are the drawing order (the frame pushed last is last).
     for (const auto& child : manager->gameObject().Children()) {
         FrameBase* frame = child->GetComponent<FrameBase>();
         if (!frame || !child->ActiveInHierarchy() || child->IsDestroyRequested()) continue;
         const std::string_view registered =
-            manager->frameTypes ? manager->frameTypes->NameOf(typeid(*frame)) : std::string_view();
+            manager->frameRegistry ? manager->frameRegistry->NameOf(typeid(*frame)) : std::string_view();
         names.push_back(registered.empty() ? PlainClassName(typeid(*frame)) : std::string(registered));
     }
     return names;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/object/AuthoredValues.hpp"
 #include "engine/object/GameObject.hpp"
 #include "game/ui/FrameManager.hpp"
 #include "game/ui/NamedChild.hpp"
@@ -12,6 +13,12 @@ namespace game {
 void FrameBase::Awake() {
     if (!showAnimation) showAnimation = FindNamed<UIAnimation>(gameObject(), showAnimationName);
     if (!hideAnimation) hideAnimation = FindNamed<UIAnimation>(gameObject(), hideAnimationName);
+}
+
+void FrameBase::ReadAuthored(const engine::AuthoredValues& values) {
+    showAnimationName = values.String("showAnimation");
+    hideAnimationName = values.String("hideAnimation");
+    ReadFields(values);
 }
 
 void FrameBase::Init(FrameManager& manager) {

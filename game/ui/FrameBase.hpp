@@ -7,6 +7,10 @@
 #include "engine/object/Component.hpp"
 #include "engine/object/Ref.hpp"
 
+namespace engine {
+class AuthoredValues;
+}
+
 namespace game {
 
 class FrameManager;
@@ -27,6 +31,9 @@ public:
     /// The manager that created the frame.
     engine::Ref<FrameManager> uiManager;
 
+    /// Called once by the frame's component reader, before the frame wakes: the animation names, then the
+    /// frame's own fields (`ReadFields`).
+    void ReadAuthored(const engine::AuthoredValues& values);
     void Init(FrameManager& manager);
     /// Activates the frame and shows it; `onCompleted` is called at once, not after the show animation.
     void Show(std::function<void()> onCompleted = {});
@@ -39,6 +46,8 @@ public:
 
 protected:
     void Awake() override;
+    /// A frame class with authored fields of its own reads them here (the base's are read already).
+    virtual void ReadFields(const engine::AuthoredValues& /*values*/) {}
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/Log.hpp"
+#include "game/ui/FrameRegistry.hpp"
 
 namespace game {
 
@@ -14,16 +15,21 @@ void FrameManager::OnAwake() {
 FrameBase* FrameManager::GetFrame(std::type_index wanted, bool (*isA)(const FrameBase&)) {
     for (const auto& frame : lstFrameReleases)
         if (frame && isA(*frame)) return frame.Get();
-    if (!frameTypes) return nullptr;
+    const FrameRegistry* registry = frameRegistry.get();
+    if (!registry) return nullptr;
     for (const auto& source : lstFrameCollectes) {
         const engine::Template* tpl = source.Get();
-        if (!tpl || !frameTypes->IsA(frameTypes->TypeOf(*tpl), wanted)) continue;
+        if (!tpl || !registry->IsA(registry->TypeOf(*tpl), wanted)) continue;
         // The cast in GetFrame<F> relies on this: a reader that adds another class than it is listed under
         // must not hand out a frame of the wrong class.
         FrameBase* frame = Create(*tpl);
         return frame && isA(*frame) ? frame : nullptr;
     }
     return nullptr;
+}
+
+void FrameManager::BringToFront(FrameBase& frame) {
+    frame.transform().SetAsLastSibling();
 }
 
 FrameBase* FrameManager::Create(const engine::Template& tpl) {

@@ -11,13 +11,15 @@
 #include "engine/object/Template.hpp"
 #include "game/core/Singleton.hpp"
 #include "game/ui/FrameBase.hpp"
-#include "game/ui/FrameTypes.hpp"
 
 namespace game {
 
-/// One per scene. Frames are created on first use as its children, so their order of creation is their
-/// drawing order, and are never destroyed by it: at most one frame of each class lives in a scene. Opening a
-/// frame does not close another; each frame closes itself.
+class FrameRegistry;
+
+/// One per scene. Frames are created on first use as its children and are never destroyed by it: at most one
+/// frame of each class lives in a scene. The children's order is the drawing order, and a pushed frame moves
+/// to the end of it, so the frame pushed last is on top. Opening a frame does not close another; each frame
+/// closes itself.
 class FrameManager : public Singleton<FrameManager> {
 public:
     // Authored.
@@ -26,9 +28,9 @@ public:
     /// The frames that can be opened in this scene.
     std::vector<engine::Ref<const engine::Template>> lstFrameCollectes;
     /// What each template builds; shared by the managers of one engine.
-    std::shared_ptr<const FrameTypes> frameTypes;
+    std::shared_ptr<const FrameRegistry> frameRegistry;
 
-    /// Live frames in creation order.
+    /// Live frames in creation order (the drawing order is the order of the manager's children).
     const std::vector<engine::Ref<FrameBase>>& LstFrameReleases() const { return lstFrameReleases; }
 
     /// The live frame of class F (a subclass counts), created from the first template that builds one when
@@ -45,13 +47,14 @@ public:
         return static_cast<F*>(frame);
     }
 
-    /// GetFrame, then `pushOption(frame)` (when given) to configure it, then Show(onCompleted). Null, showing
-    /// nothing, when no template builds an F.
+    /// GetFrame, then `pushOption(frame)` (when given) to configure it, then the frame goes on top of the
+    /// others and Show(onCompleted). Null, showing nothing, when no template builds an F.
     template <class F>
     F* Push(std::function<void(F&)> pushOption = {}, std::function<void()> onCompleted = {}) {
         F* frame = GetFrame<F>();
         if (!frame) return nullptr;
         if (pushOption) pushOption(*frame);
+        BringToFront(*frame);
         frame->Show(std::move(onCompleted));
         return frame;
     }
@@ -61,6 +64,8 @@ protected:
 
 private:
     FrameBase* GetFrame(std::type_index wanted, bool (*isA)(const FrameBase&));
+    /// Moves the frame after every other child of the manager: it draws above them and takes presses first.
+    static void BringToFront(FrameBase& frame);
     /// An instance of the template as the manager's child, initialised and listed; null when it has no frame.
     FrameBase* Create(const engine::Template& tpl);
 

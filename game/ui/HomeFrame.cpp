@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "game/core/SceneManagerLoad.hpp"
+#include "game/ui/AuthoredReads.hpp"
 #include "game/ui/FrameMusic.hpp"
 #include "game/ui/NamedChild.hpp"
 
@@ -11,6 +12,10 @@ namespace game {
 
 namespace {
 constexpr float HOME_MUSIC_VOLUME_SCALE = 0.5f;
+}
+
+void HomeFrame::ReadFields(const engine::AuthoredValues& values) {
+    lstMusicHome = ReadClips(values, "lstMusicHome");
 }
 
 void HomeFrame::Awake() {

@@ -28,6 +28,7 @@ public:
 
 protected:
     void Awake() override;
+    void ReadFields(const engine::AuthoredValues& values) override;
 };
 
 }  // namespace game

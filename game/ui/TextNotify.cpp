@@ -9,10 +9,17 @@
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/Extentions.hpp"
 #include "game/core/NoticeText.hpp"
+#include "game/ui/NamedChild.hpp"
 
 namespace game {
 
+void TextNotify::OnAwake() {
+    if (!txt_Notify) txt_Notify = FindNamed<engine::Text>(gameObject(), "txt_Notify");
+}
+
 void TextNotify::Start() {
+    // A notice published in the frame the scene was built in is already rising: leave it.
+    if (tween.IsActive()) return;
     if (engine::Text* label = txt_Notify.Get()) label->gameObject().SetActive(false);
 }
 
@@ -23,6 +30,10 @@ void TextNotify::OnEnable() {
 void TextNotify::OnDisable() {
     EventDispatcher::RemoveListener(this, &TextNotify::OnNotice);
     Extentions::CheckKillTween(tween, false);
+}
+
+void TextNotify::OnNotice(const EventKey::Notice& notice) {
+    Show(notice.text);
 }
 
 void TextNotify::Show(std::string_view text) {

@@ -15,11 +15,14 @@ class Text;
 
 namespace game {
 
-/// A scene singleton over a UI label: a notice appears at the label's home, rises by `hightMore` over
-/// `timeDisapear` seconds and vanishes; a new notice replaces the one on screen at once.
+/// A scene singleton over a UI label, placed in every scene that shows notices from one template
+/// (`assets/Frames/TextNotify.json`). A notice appears at the label's home, rises by `hightMore` over
+/// `timeDisapear` seconds and vanishes; a new notice replaces the one on screen at once. While active it
+/// shows every `EventKey::Notice` published, so other folders never need the notice line itself.
 class TextNotify : public Singleton<TextNotify> {
 public:
     // Authored.
+    /// The label; when not set, the object named "txt_Notify" below this one.
     engine::Ref<engine::Text> txt_Notify;
     float hightMore = 120.0f;   // canvas units the notice rises
     float timeDisapear = 1.5f;  // seconds it rises before it vanishes
@@ -32,14 +35,15 @@ public:
     const std::string& LastText() const { return lastText; }
 
 protected:
-    /// The label is hidden until the first notice.
+    void OnAwake() override;
+    /// The label is hidden until the first notice (unless one came before the first frame).
     void Start() override;
     /// Shows every EventKey::Notice published while it is active.
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void OnNotice(const EventKey::Notice& e) { Show(e.text); }
+    void OnNotice(const EventKey::Notice& notice);
 
     engine::Tween tween;
     std::string lastText;

@@ -19,7 +19,10 @@ void UIAnchorPosition::ResetState() {
 
 void UIAnchorPosition::DoTransition(std::function<void()> onCompleted) {
     engine::RectTransform* rect = target.Get();
-    if (!rect) return;
+    if (!rect) {
+        if (onCompleted) onCompleted();
+        return;
+    }
     ResetState();
     Keep(engine::DOAnchorPos(*rect, to, duration, snapping), std::move(onCompleted));
 }

@@ -20,6 +20,7 @@ public:
     engine::Vec2 to;
     bool snapping = false;
 
+    bool HasTarget() const override { return static_cast<bool>(target); }
     void ResetState() override;
     void DoTransition(std::function<void()> onCompleted) override;
     /// Authoring: the target's anchored position as it is now becomes the start or the end state.

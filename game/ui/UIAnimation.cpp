@@ -25,10 +25,11 @@ void UIAnimation::Initialize() {
 
 void UIAnimation::Play(std::function<void()> onCompleted) {
     Stop();
-    // The completion rides on the first transition that still exists; a gone one cannot call back.
+    // The completion rides on the first (longest) transition that can run; one without a target, or gone,
+    // has nothing to wait for.
     bool handedOut = false;
     for (const auto& t : transitions) {
-        if (!t) continue;
+        if (!t || !t->HasTarget()) continue;
         if (!handedOut) {
             handedOut = true;
             t->DoTransition(std::move(onCompleted));

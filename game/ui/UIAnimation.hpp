@@ -21,8 +21,8 @@ public:
     /// Authoring: sorts `transitions` with `comparer` (equal totals keep their order).
     void Initialize();
     void Play() { Play(nullptr); }
-    /// Stops, then starts every transition in the same frame; the first gets `onCompleted`, which is called
-    /// at once when there are none.
+    /// Stops, then starts every transition in the same frame; the first that has a target gets
+    /// `onCompleted`, which is called at once when none has.
     void Play(std::function<void()> onCompleted);
     /// Kills every running tween, leaving the targets where they are.
     void Stop();

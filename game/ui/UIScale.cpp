@@ -18,7 +18,10 @@ void UIScale::ResetState() {
 
 void UIScale::DoTransition(std::function<void()> onCompleted) {
     engine::GameObject* go = target.Get();
-    if (!go) return;
+    if (!go) {
+        if (onCompleted) onCompleted();
+        return;
+    }
     ResetState();
     Keep(engine::DOScale(go->transform(), to, duration), std::move(onCompleted));
 }

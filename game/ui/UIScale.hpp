@@ -14,6 +14,7 @@ public:
     engine::Vec3 from = engine::Vec3::One();
     engine::Vec3 to = engine::Vec3::One();
 
+    bool HasTarget() const override { return static_cast<bool>(target); }
     void ResetState() override;
     void DoTransition(std::function<void()> onCompleted) override;
     /// Authoring: the target's scale as it is now becomes the start or the end state.

@@ -3,20 +3,25 @@
 #include <utility>
 
 #include "engine/object/GameObject.hpp"
+#include "engine/platform/Log.hpp"
 #include "game/ui/FrameBase.hpp"
 #include "game/ui/NamedChild.hpp"
 
 namespace game {
 
 void UITransition::Awake() {
-    if (targetName.empty()) {
-        SetTargetObject(gameObject());
-        return;
-    }
     // Names are unique within a frame, not within a scene: look in the frame this effect animates.
     FrameBase* frame = gameObject().GetComponentInParent<FrameBase>();
     engine::GameObject& root = frame ? frame->gameObject() : gameObject();
-    if (engine::GameObject* target = FindNamedChild(root, targetName)) SetTargetObject(*target);
+    if (targetName.empty()) {
+        SetTargetObject(gameObject());
+    } else if (engine::GameObject* target = FindNamedChild(root, targetName)) {
+        SetTargetObject(*target);
+    }
+    if (!HasTarget())
+        engine::Log::Error("[UIAnimation] the transition on " + gameObject().name + " has no target \"" +
+                           (targetName.empty() ? gameObject().name : targetName) + "\" in " + root.name +
+                           "; it counts as finished");
 }
 
 void UITransition::Stop() {

@@ -17,7 +17,9 @@ class GameObject;
 namespace game {
 
 /// Base of the effects an animation runs together. A subclass puts its target in its start state
-/// (`ResetState`) and tweens it to its end state (`DoTransition`), keeping the running tween.
+/// (`ResetState`) and tweens it to its end state (`DoTransition`), keeping the running tween. A transition
+/// without a target (a name the frame lacks, or an object gone) is finished at once: the animation's
+/// completion never waits for it, so a hide always ends.
 class UITransition : public engine::Component {
 public:
     // Authored.
@@ -35,17 +37,20 @@ public:
     float TotalDuration() const { return duration + delay; }
     /// The running tween, or an inactive handle.
     engine::Tween Tween() const { return tween; }
+    /// Whether there is an object to animate.
+    virtual bool HasTarget() const = 0;
 
     /// Kills the running tween where it is, without completion.
     void Stop();
     /// Puts the target in the start state and kills the tween.
     virtual void ResetState() = 0;
-    /// From the start state to the end state after `delay`; `onCompleted` (may be empty) when the tween ends.
+    /// From the start state to the end state after `delay`; `onCompleted` (may be empty) when the tween ends,
+    /// or at once without a target.
     virtual void DoTransition(std::function<void()> onCompleted) = 0;
 
 protected:
     void Awake() override;
-    /// The target was found (or is this object): the subclass takes it.
+    /// The target was found (or is this object): the subclass takes it if it can.
     virtual void SetTargetObject(engine::GameObject& target) = 0;
     /// Applies delay and ease to a new tween, keeps it and hands it back.
     engine::Tween Keep(engine::Tween started, std::function<void()> onCompleted);

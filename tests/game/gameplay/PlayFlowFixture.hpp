@@ -1,6 +1,6 @@
 #pragma once
 // The play scene around a level written in code: the data manager with the shipped catalogues, the scene's
-// camera, input, notice line and play flow, a frame manager without screens, and a double of the screens the
+// camera, input and play flow, a notice line, a frame manager without screens, and a double of the screens the
 // play flow shows. The level is added to the catalogue under the next free number and made the player's
 // level, so the play flow plays it.
 
@@ -168,6 +168,8 @@ protected:
         engine::GameObject::Create("FrameManager").AddComponent<game::FrameManager>();
         // Made before the play scene's objects, so the play flow finds it first.
         screens = &engine::GameObject::Create("PlayScreens").AddComponent<ScreensDouble>();
+        // The scene's notice line, without a label: it keeps the last notice for the tests to read.
+        engine::GameObject::Create("TextNotify").AddComponent<game::TextNotify>();
     }
 
     static engine::EngineConfig MakeConfig(const std::filesystem::path& dataDir) {

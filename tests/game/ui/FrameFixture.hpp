@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/ui/FrameBase.hpp"
 #include "game/ui/FrameManager.hpp"
-#include "game/ui/FrameTypes.hpp"
+#include "game/ui/FrameRegistry.hpp"
 #include "game/ui/UIAnimation.hpp"
 #include "game/ui/UIScale.hpp"
 #include "tests/support/GameFixture.hpp"
@@ -36,22 +36,23 @@ struct SpecialPopup : PopupFrame {};
 struct PlainFrame : FrameBase {};
 struct MainFrame : FrameBase {};
 
-/// One scale effect on the panel.
+/// One scale effect, on the panel unless it names another target.
 struct Effect {
     float delay;
     float duration;
     float from;
     float to;
+    const char* target = "Panel";
 };
 using Effects = std::optional<std::vector<Effect>>;
 
 class FrameTest : public gametest::GameTest {
 protected:
-    FrameTest() : types(std::make_shared<FrameTypes>()) {
-        types->Add<PopupFrame, FrameBase>("PopupFrame");
-        types->Add<SpecialPopup, PopupFrame>("SpecialPopup");
-        types->Add<PlainFrame, FrameBase>("PlainFrame");
-        types->Add<MainFrame, FrameBase>("MainFrame");
+    FrameTest() : registry(std::make_shared<FrameRegistry>()) {
+        registry->Register<PopupFrame>(engine.Assets());
+        registry->Register<SpecialPopup, PopupFrame>(engine.Assets());
+        registry->Register<PlainFrame>(engine.Assets());
+        registry->Register<MainFrame>(engine.Assets());
     }
 
     template <class F>
@@ -75,7 +76,7 @@ protected:
     FrameManager& MakeManager(const engine::Template* first, std::vector<const engine::Template*> frames) {
         engine::ConstructionScope scope;
         auto& manager = engine::GameObject::Create("FrameManager").AddComponent<FrameManager>();
-        manager.frameTypes = types;
+        manager.frameRegistry = registry;
         manager.firstFrame = first;
         for (const engine::Template* t : frames) manager.lstFrameCollectes.emplace_back(t);
         return manager;
@@ -85,7 +86,7 @@ protected:
     static float PanelScale(FrameBase& frame) { return Panel(frame).LocalScale().x; }
     void Seconds(float s) { Tick(static_cast<int>(std::lround(s / gametest::STEP))); }
 
-    std::shared_ptr<FrameTypes> types;
+    std::shared_ptr<FrameRegistry> registry;
 
 private:
     static engine::Ref<UIAnimation> Animation(engine::GameObject& root, const char* name,
@@ -95,7 +96,7 @@ private:
         auto& animation = go.AddComponent<UIAnimation>();
         for (const Effect& e : *effects) {
             auto& scale = go.AddComponent<UIScale>();
-            scale.targetName = "Panel";
+            scale.targetName = e.target;
             scale.delay = e.delay;
             scale.duration = e.duration;
             scale.from = {e.from, e.from, 1};

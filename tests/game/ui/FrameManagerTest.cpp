@@ -52,11 +52,11 @@ TEST_F(FrameTest, ASubclassCountsForItsBases) {
     EXPECT_EQ(manager.GetFrame<SpecialPopup>(), popup);
     EXPECT_EQ(manager.GetFrame<FrameBase>(), popup) << "live frames are looked at before templates";
     EXPECT_EQ(manager.LstFrameReleases().size(), 1u);
-    EXPECT_TRUE(types->IsA(typeid(SpecialPopup), typeid(FrameBase)));
-    EXPECT_FALSE(types->IsA(typeid(PopupFrame), typeid(SpecialPopup)));
+    EXPECT_TRUE(registry->IsA(typeid(SpecialPopup), typeid(FrameBase)));
+    EXPECT_FALSE(registry->IsA(typeid(PopupFrame), typeid(SpecialPopup)));
 }
 
-TEST_F(FrameTest, TheFirstFrameShowsAtOnceAndFramesDrawInCreationOrder) {
+TEST_F(FrameTest, TheFirstFrameShowsAtOnceAndAFramePushedLaterDrawsAboveTheOthers) {
     FrameManager& manager =
         MakeManager(&FrameTemplate<MainFrame>("MainFrame"),
                     {&FrameTemplate<PopupFrame>("PopupFrame"), &FrameTemplate<PlainFrame>("PlainFrame")});
@@ -66,14 +66,44 @@ TEST_F(FrameTest, TheFirstFrameShowsAtOnceAndFramesDrawInCreationOrder) {
     EXPECT_EQ(ActiveFrameNames(), (Names{"MainFrame"}));
 
     PlainFrame* plain = manager.Push<PlainFrame>();
-    manager.Push<PopupFrame>();
+    PopupFrame* popup = manager.Push<PopupFrame>();
     EXPECT_EQ(ActiveFrameNames(), (Names{"MainFrame", "PlainFrame", "PopupFrame"}))
         << "opening closes nothing";
     plain->Hide(nullptr, true);
     EXPECT_EQ(ActiveFrameNames(), (Names{"MainFrame", "PopupFrame"}));
     manager.Push<PlainFrame>();
-    EXPECT_EQ(ActiveFrameNames(), (Names{"MainFrame", "PlainFrame", "PopupFrame"}))
-        << "a frame keeps its place";
+    EXPECT_EQ(ActiveFrameNames(), (Names{"MainFrame", "PopupFrame", "PlainFrame"}))
+        << "pushed again after the popup, it is drawn over it";
+    manager.Push<PopupFrame>();
+    EXPECT_EQ(ActiveFrameNames(), (Names{"MainFrame", "PlainFrame", "PopupFrame"})) << "pushed while shown";
+    EXPECT_EQ(popup->gameObject().Parent(), &manager.gameObject());
+    ASSERT_EQ(manager.LstFrameReleases().size(), 3u);
+    EXPECT_EQ(manager.LstFrameReleases()[1].Get(), plain) << "the list keeps the order of creation";
+}
+
+TEST_F(FrameTest, OneRegistrationMakesAClassPushableAndReadableFromItsTemplate) {
+    // As the engine builds an authored template: the component reader adds the frame and reads its fields.
+    engine::Resources& assets = engine.Assets();
+    assets.RegisterTemplate(
+        "Frames/TestAuthored",
+        [&assets](engine::GameObject& go, const engine::AuthoredValues& values) {
+            assets.BuildFromValues(go, values);
+        },
+        engine::AuthoredValues::Parse(R"({"active": false, "components": [
+            {"type": "SpecialPopup", "showAnimation": "Appear", "hideAnimation": "Vanish"}]})"));
+    FrameManager& manager = MakeManager(
+        nullptr, {&FrameTemplate<PlainFrame>("PlainFrame"), assets.LoadTemplate("Frames/TestAuthored")});
+    PopupFrame* popup = manager.Push<PopupFrame>();
+    ASSERT_NE(dynamic_cast<SpecialPopup*>(popup), nullptr);
+    EXPECT_EQ(popup->showAnimationName, "Appear");
+    EXPECT_EQ(popup->hideAnimationName, "Vanish");
+    EXPECT_EQ(ActiveFrameNames(), (Names{"SpecialPopup"}));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+
+    FrameRegistry early;
+    early.Register<SpecialPopup, PopupFrame>(assets);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[FrameRegistry] the frame class SpecialPopup"))
+        << "a class registered before its base";
 }
 
 TEST_F(FrameTest, PushingAShownFrameReplaysItsShowFromTheStart) {
@@ -181,6 +211,40 @@ TEST_F(FrameTest, HidingDuringAShowSnapsTheShowBackBeforeTheHidePlays) {
     Seconds(0.6f);
     EXPECT_FALSE(popup->gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(PanelScale(*popup), 0.8f) << "the show tween was killed, not left to finish";
+}
+
+TEST_F(FrameTest, AHideWhoseTransitionLostItsTargetStillCompletes) {
+    struct Case {
+        const char* name;
+        Effects hide;
+        float hiddenAfter;
+    } cases[] = {
+        {"its only transition", Effects{{{0.3f, 0.5f, 1, 0, "Missing"}}}, 0},
+        {"its longest transition", Effects{{{0.3f, 0.5f, 1, 0, "Missing"}, {0, 0.2f, 1, 0.5f}}}, 0.2f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        FrameManager& manager =
+            MakeManager(nullptr, {&FrameTemplate<PopupFrame>("PopupFrame", std::nullopt, c.hide)});
+        PopupFrame* popup = manager.Push<PopupFrame>();
+        int errors = 0;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Error) {
+                ++errors;
+                EXPECT_NE(line.text.find("\"Missing\""), std::string::npos) << line.text;
+            }
+        EXPECT_EQ(errors, 1) << "one line when the frame wakes";
+        int hidden = 0;
+        const double start = engine.GetTime().gameTime;
+        popup->Hide([&] { ++hidden; });
+        while (!hidden && engine.GetTime().gameTime - start < 2) Tick();
+        EXPECT_EQ(hidden, 1);
+        EXPECT_NEAR(engine.GetTime().gameTime - start, c.hiddenAfter, gametest::STEP * 1.01);
+        EXPECT_FALSE(popup->gameObject().ActiveSelf());
+        engine::Object::Destroy(&manager.gameObject());
+        Tick();
+    }
 }
 
 }  // namespace

@@ -5,19 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/NullAudioBackend.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/object/SceneManager.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/UISystem.hpp"
 #include "game/GameSetup.hpp"
 #include "game/GameState.hpp"
+#include "game/core/EventDispatcher.hpp"
 #include "game/core/SceneManagerLoad.hpp"
+#include "game/gameplay/IPlayScreens.hpp"
 #include "game/ui/FrameManager.hpp"
 #include "game/ui/HomeFrame.hpp"
+#include "game/ui/TextNotify.hpp"
 #include "game/ui/UIAnimation.hpp"
 #include "tests/game/BootFixture.hpp"
 
@@ -25,6 +31,16 @@ namespace game {
 namespace {
 
 using Names = std::vector<std::string>;
+
+/// The component of the active scene that the play flow takes for its screens (an interface: a cross cast).
+IPlayScreens* PlayScreensOfScene() {
+    std::vector<engine::Component*> components;
+    for (const auto& root : engine::Engine::Current().Scenes().GetActiveScene().Roots())
+        root->GetComponentsInChildren(components);
+    for (engine::Component* c : components)
+        if (auto* screens = dynamic_cast<IPlayScreens*>(c)) return screens;
+    return nullptr;
+}
 
 /// The whole game as shipped: authored scenes, managers and frames, silent audio, a UI without a device.
 class SceneFlowTest : public gametest::BootTest {
@@ -48,6 +64,19 @@ protected:
                 return true;
         }
         return false;
+    }
+    /// The scene's notice line shows a published notice, over the frame stack.
+    void ExpectNoticeLine(const char* text) {
+        TextNotify* notice = TextNotify::Find();
+        ASSERT_NE(notice, nullptr);
+        ASSERT_TRUE(notice->txt_Notify);
+        EventDispatcher::Dispatch(EventKey::Notice(text));
+        EXPECT_TRUE(notice->txt_Notify->gameObject().ActiveInHierarchy());
+        EXPECT_EQ(notice->txt_Notify->text, text);
+        const engine::Canvas* line = notice->GetComponent<engine::Canvas>();
+        const engine::Canvas* frames = FrameManager::Find()->GetComponent<engine::Canvas>();
+        ASSERT_TRUE(line && frames);
+        EXPECT_GT(line->sortingOrder, frames->sortingOrder);
     }
     bool MusicStartsWith(const char* prefix) {
         const auto name = PlayingMusicName();
@@ -100,6 +129,8 @@ TEST_F(SceneFlowTest, BootShowsHomeWhosePlayButtonLeadsToGameAndBack) {
     EXPECT_EQ(ActiveFrameNames(), Names{"HomeFrame"});
     Tick(60);
     EXPECT_TRUE(MusicStartsWith("home_")) << PlayingMusicName().value_or("no music");
+    ExpectNoticeLine("不足！   ");
+    EXPECT_EQ(PlayScreensOfScene(), nullptr) << "the play flow's screens live in Game";
 
     std::string error;
     ASSERT_TRUE(ui.ClickByName("btn_Play", &error)) << error;
@@ -109,6 +140,8 @@ TEST_F(SceneFlowTest, BootShowsHomeWhosePlayButtonLeadsToGameAndBack) {
     EXPECT_EQ(ActiveFrameNames(), Names{"GameFrame"});
     Tick(120);
     EXPECT_TRUE(MusicStartsWith("game_")) << PlayingMusicName().value_or("no music");
+    ExpectNoticeLine("房间上锁了!! ");
+    EXPECT_NE(PlayScreensOfScene(), nullptr);
 
     ASSERT_TRUE(ui.ClickByName("btn_Home", &error)) << error;
     ASSERT_TRUE(ArriveAt("Home", 3));

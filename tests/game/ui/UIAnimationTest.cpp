@@ -116,16 +116,29 @@ TEST_F(UIAnimationTest, AnchorPositionWaitsItsDelayAndSnapsToWholeUnits) {
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(UIAnimationTest, ATransitionWithoutTargetDoesNothing) {
+TEST_F(UIAnimationTest, ATransitionWithoutTargetTouchesNothingAndCountsAsFinished) {
     auto& go = GameObject::Create("anim");
-    auto& scale = go.AddComponent<UIScale>();
-    scale.target.Reset();
+    auto& animation = go.AddComponent<UIAnimation>();
+    UIScale& lost = Scale(go, 0.3f, 0.5f);
+    lost.target.Reset();
     int done = 0;
-    scale.DoTransition([&] { ++done; });
-    Tick(60);
-    EXPECT_EQ(done, 0);
-    EXPECT_FALSE(scale.Tween().IsActive());
+    lost.DoTransition([&] { ++done; });
+    EXPECT_EQ(done, 1) << "finished at once";
+    EXPECT_FALSE(lost.Tween().IsActive());
+
+    // The longest transition has lost its target: the completion waits for the one that runs.
+    UIScale& kept = Scale(go, 0, 0.2f);
+    kept.from = {0.5f, 0.5f, 1};
+    for (UITransition* t : {static_cast<UITransition*>(&lost), static_cast<UITransition*>(&kept)})
+        animation.transitions.emplace_back(t);
+    animation.Play([&] { ++done; });
+    Tick(6);
+    EXPECT_EQ(done, 1);
+    Tick(7);
+    EXPECT_EQ(done, 2) << "0.2 s";
     EXPECT_EQ(go.transform().LocalScale(), engine::Vec3::One());
+    Tick(60);
+    EXPECT_EQ(done, 2);
 }
 
 }  // namespace

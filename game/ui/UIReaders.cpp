@@ -1,4 +1,4 @@
-#include "game/ui/FrameReaders.hpp"
+#include "game/ui/UIReaders.hpp"
 
 #include <string>
 
@@ -7,12 +7,12 @@
 #include "engine/object/Resources.hpp"
 #include "engine/platform/Log.hpp"
 #include "game/ui/AuthoredReads.hpp"
-#include "game/ui/FrameBase.hpp"
+#include "game/ui/FrameList.hpp"
 #include "game/ui/FrameManager.hpp"
-#include "game/ui/FrameTypes.hpp"
-#include "game/ui/GameFrame.hpp"
+#include "game/ui/FrameRegistry.hpp"
 #include "game/ui/GradientImage.hpp"
-#include "game/ui/HomeFrame.hpp"
+#include "game/ui/PlayScreens.hpp"
+#include "game/ui/TextNotify.hpp"
 #include "game/ui/UIAnchorPosition.hpp"
 #include "game/ui/UIAnimation.hpp"
 #include "game/ui/UIScale.hpp"
@@ -23,11 +23,6 @@ namespace {
 
 using engine::AuthoredValues;
 using engine::GameObject;
-
-void ReadFrame(FrameBase& frame, const AuthoredValues& v) {
-    frame.showAnimationName = v.String("showAnimation");
-    frame.hideAnimationName = v.String("hideAnimation");
-}
 
 void ReadTransition(UITransition& t, const AuthoredValues& v) {
     t.delay = v.Float("delay", t.delay);
@@ -45,24 +40,13 @@ const engine::Template* TemplateNamed(const std::string& name, const GameObject&
 
 }  // namespace
 
-std::shared_ptr<const FrameTypes> RegisterFrameReaders(engine::Resources& resources) {
-    auto types = std::make_shared<FrameTypes>();
-    types->Add<HomeFrame, FrameBase>("HomeFrame");
-    types->Add<GameFrame, FrameBase>("GameFrame");
+std::shared_ptr<const FrameRegistry> RegisterUIReaders(engine::Resources& resources) {
+    auto frames = std::make_shared<FrameRegistry>();
+    RegisterFrames(*frames, resources);
 
-    resources.RegisterComponent("HomeFrame", [](GameObject& go, const AuthoredValues& v) {
-        auto& frame = go.AddComponent<HomeFrame>();
-        ReadFrame(frame, v);
-        frame.lstMusicHome = ReadClips(v, "lstMusicHome");
-    });
-    resources.RegisterComponent("GameFrame", [](GameObject& go, const AuthoredValues& v) {
-        auto& frame = go.AddComponent<GameFrame>();
-        ReadFrame(frame, v);
-        frame.lstSound = ReadClips(v, "lstSound");
-    });
-    resources.RegisterComponent("FrameManager", [types](GameObject& go, const AuthoredValues& v) {
+    resources.RegisterComponent("FrameManager", [frames](GameObject& go, const AuthoredValues& v) {
         auto& manager = go.AddComponent<FrameManager>();
-        manager.frameTypes = types;
+        manager.frameRegistry = frames;
         if (v.Has("firstFrame")) manager.firstFrame = TemplateNamed(v.String("firstFrame"), go);
         for (const std::string& name : v.StringList("lstFrameCollectes"))
             if (const engine::Template* tpl = TemplateNamed(name, go))
@@ -84,6 +68,13 @@ std::shared_ptr<const FrameTypes> RegisterFrameReaders(engine::Resources& resour
         move.to = ReadVec2(v, "to", move.to);
         move.snapping = v.Bool("snapping", move.snapping);
     });
+    resources.RegisterComponent("TextNotify", [](GameObject& go, const AuthoredValues& v) {
+        auto& notice = go.AddComponent<TextNotify>();
+        notice.hightMore = v.Float("hightMore", notice.hightMore);
+        notice.timeDisapear = v.Float("timeDisapear", notice.timeDisapear);
+    });
+    resources.RegisterComponent(
+        "PlayScreens", [](GameObject& go, const AuthoredValues&) { go.AddComponent<PlayScreens>(); });
     resources.RegisterComponent("GradientImage", [](GameObject& go, const AuthoredValues& v) {
         auto& image = go.AddComponent<GradientImage>();
         image.top = ReadColor(v, "top", image.top);
@@ -92,7 +83,7 @@ std::shared_ptr<const FrameTypes> RegisterFrameReaders(engine::Resources& resour
         image.color = ReadColor(v, "color", image.color);
         image.raycastTarget = v.Bool("raycastTarget", image.raycastTarget);
     });
-    return types;
+    return frames;
 }
 
 }  // namespace game

@@ -1,0 +1,20 @@
+#include "game/ui/FrameList.hpp"
+
+#include "game/ui/FrameRegistry.hpp"
+#include "game/ui/GameFrame.hpp"
+#include "game/ui/HomeFrame.hpp"
+#include "game/ui/LoserFrame.hpp"
+#include "game/ui/RateFrame.hpp"
+#include "game/ui/VictoryFrame.hpp"
+
+namespace game {
+
+void RegisterFrames(FrameRegistry& frames, engine::Resources& resources) {
+    frames.Register<HomeFrame>(resources);
+    frames.Register<GameFrame>(resources);
+    frames.Register<VictoryFrame>(resources);
+    frames.Register<LoserFrame>(resources);
+    frames.Register<RateFrame>(resources);
+}
+
+}  // namespace game
