@@ -10,12 +10,17 @@
 #include "app/ScriptArguments.hpp"
 #include "app/Version.hpp"
 #include "engine/platform/DateTime.hpp"
+#include "game/core/SceneManagerLoad.hpp"
 
 namespace app {
 
 namespace {
 
 // Validators carry no description: the option's type name already says what it takes.
+
+constexpr std::string_view SCENES[] = {game::SceneManagerLoad::SCENE_LOGO, game::SceneManagerLoad::SCENE_HOME,
+                                       game::SceneManagerLoad::SCENE_GAME,
+                                       game::SceneManagerLoad::SCENE_CASTLE};
 
 CLI::Validator FrameCount() {
     return CLI::Validator(
@@ -57,6 +62,43 @@ CLI::Validator ScriptSource() {
         "");
 }
 
+CLI::Validator NonEmptyFolder() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            if (!value.empty()) return {};
+            return "an empty folder name (leave the option out for the default folder)";
+        },
+        "");
+}
+
+// The picture goes into a folder that exists: a mistyped path must not leave new folders behind.
+CLI::Validator ScreenshotFile() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            if (value.empty()) return "an empty file name";
+            const std::filesystem::path path(value);
+            std::error_code ec;
+            if (std::filesystem::is_directory(path, ec)) return "\"" + value + "\" is a folder";
+            const std::filesystem::path folder = path.parent_path();
+            if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+                return "no such folder \"" + folder.string() + "\" for \"" + value + "\"";
+            return {};
+        },
+        "");
+}
+
+CLI::Validator KnownScene() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            for (const std::string_view scene : SCENES)
+                if (value == scene) return {};
+            std::string names;
+            for (const std::string_view scene : SCENES) names.append(names.empty() ? "" : ", ").append(scene);
+            return "no scene \"" + value + "\" (scenes: " + names + ")";
+        },
+        "");
+}
+
 CLI::Validator WindowSize() {
     return CLI::Validator(
         [](std::string& value) -> std::string {
@@ -90,7 +132,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     CLI::Option* framesOption =
         cli.add_option("--frames", frames, "Run N frames, then quit")->type_name("N")->check(FrameCount());
     cli.add_option("--data-dir", dataDir, "Folder of saves and settings (default: $XDG_DATA_HOME/zavrok)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NonEmptyFolder());
     cli.add_option("--assets", assetsDir, "Folder of the game's assets (default: assets beside the binary)")
         ->type_name("DIR")
         ->check(ExistingFolder());
@@ -110,12 +153,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         ->check(WindowSize());
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
     std::string screenshot;
-    cli.add_option("--screenshot", screenshot, "With --headless: write the last frame to FILE as PNG")
-        ->type_name("FILE");
+    cli.add_option("--screenshot", screenshot,
+                   "With --headless: write the last frame to FILE as PNG (its folder must exist)")
+        ->type_name("FILE")
+        ->check(ScreenshotFile());
     cli.add_flag("--mute", options.mute, "No sound");
     cli.add_option("--start-scene", options.startScene,
                    "Boot, then open this scene at once (Home, Game, ...)")
-        ->type_name("NAME");
+        ->type_name("NAME")
+        ->check(KnownScene());
     std::string configDir;
     cli.add_option("--config", configDir, "Folder of deployment settings (default: config beside the game)")
         ->type_name("DIR")

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/ComponentList.hpp"
 #include "engine/object/Ref.hpp"
 #include "engine/time/Time.hpp"
 
@@ -90,25 +91,6 @@ private:
         FramePhase phase;
         std::function<void()> fn;
     };
-    /// A list walked every frame that tolerates additions and removals during the walk.
-    class ComponentList {
-    public:
-        void Add(Component* c);
-        void Remove(Component* c);
-        template <class F>
-        void ForEach(F&& f);
-        /// Walks once and empties the list; entries added during the walk wait for the next one.
-        template <class F>
-        void Drain(F&& f);
-        size_t Size() const { return items_.size() + pending_.size(); }
-
-    private:
-        void Merge();
-        std::vector<Component*> items_;
-        std::vector<Component*> pending_;
-        int walking_ = 0;
-        bool holes_ = false;
-    };
     void RunHooks(FramePhase phase);
 
     TimeState time_;
@@ -118,8 +100,8 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<SceneManager> scenes_;
-    ComponentList enabled_;
-    ComponentList pendingStart_;
+    ComponentList enabled_{ComponentList::Role::Enabled};
+    ComponentList pendingStart_{ComponentList::Role::PendingStart};
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<GameObject>> constructed_;
     std::vector<Hook> hooks_;

@@ -1,6 +1,7 @@
 #pragma once
 // Component: behaviour attached to a game object, driven through the engine's lifecycle.
 
+#include "engine/object/ComponentList.hpp"
 #include "engine/object/Object.hpp"
 #include "engine/time/Coroutine.hpp"
 
@@ -49,6 +50,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentList;
     /// Brings the component's lifecycle in line with its object's activation and its own flag.
     void Refresh();
     void RunStart();
@@ -60,6 +62,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;
     bool startPending_ = false;
+    int listSlots_[ComponentList::ROLES] = {-1, -1};  // where the engine's lists hold this component
 };
 
 }  // namespace engine

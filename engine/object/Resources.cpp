@@ -46,6 +46,12 @@ void Resources::RegisterTemplate(std::string name, TemplateBuilder builder, Auth
 }
 
 const Asset* Resources::Parse(const std::string& name, const fs::path& file) {
+    std::error_code ec;
+    if (const auto bytes = fs::file_size(file, ec); !ec && bytes > MAX_ASSET_BYTES) {
+        Log::Error("[Resources] " + file.string() + ": " + std::to_string(bytes) +
+                   " bytes, more than an asset may hold");
+        return nullptr;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("[Resources] cannot read " + file.string());

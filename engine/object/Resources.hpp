@@ -1,6 +1,7 @@
 #pragma once
 // Resources: authored assets (JSON files under the assets folder) and templates, found by name or by folder.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,6 +29,10 @@ using ComponentFactory = std::function<void(GameObject&, const AuthoredValues&)>
 
 class Resources {
 public:
+    /// An asset file larger than this is refused unread (logged once): the largest asset is a few hundred
+    /// KB, and parsing a damaged giant would take the memory first.
+    static constexpr uintmax_t MAX_ASSET_BYTES = 8 * 1024 * 1024;
+
     /// The assets folder: `explicitDir` if given, else "assets" beside the running binary, else in the
     /// working folder.
     static std::filesystem::path FindAssetsDir(const std::filesystem::path& explicitDir);
@@ -40,8 +45,8 @@ public:
     /// A template defined in code; it wins over an asset of the same name.
     void RegisterTemplate(std::string name, TemplateBuilder builder, AuthoredValues values = {});
 
-    /// The JSON asset of that name, parsed once and cached; null when missing, and when malformed (logged
-    /// once).
+    /// The JSON asset of that name, parsed once and cached; null when missing, and when malformed or larger
+    /// than MAX_ASSET_BYTES (logged once).
     const Asset* Load(std::string_view name);
     /// Every asset directly or deeper under `folder`, in asset-name order.
     std::vector<const Asset*> LoadAll(std::string_view folder);

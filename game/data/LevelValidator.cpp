@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "game/data/AssetIssues.hpp"
 #include "game/data/Catalogue.hpp"
 #include "game/data/CatalogueValidator.hpp"
+#include "game/data/LevelGameReader.hpp"
 #include "game/rules/CellIndex.hpp"
 
 namespace game {
@@ -50,6 +52,11 @@ void CheckGrid(const LevelGameTemplate& level, AssetIssues& issues) {
         issues.Add(level.name, "the layout has no cells");
         return;
     }
+    if (data.AmountRow() > LevelCaps::MAX_ROWS || data.AmountCol() > LevelCaps::MAX_COLS) {
+        issues.Add(level.name,
+                   fmt::format("the layout has {} rows of {} cells; a level holds at most {} rows of {}",
+                               data.AmountRow(), data.AmountCol(), LevelCaps::MAX_ROWS, LevelCaps::MAX_COLS));
+    }
     for (int y = 1; y < data.AmountRow(); ++y) {
         const size_t n = data.lstLevelRow[static_cast<size_t>(y)].lstCellLevel.size();
         if (n != static_cast<size_t>(data.AmountCol())) {
@@ -78,9 +85,20 @@ void CheckCharacters(const LevelGameTemplate& level, const Catalogue& catalogue,
                                        "BIG_BR cells hold characters)",
                                        Cell(at), ToString(cell.type)));
             }
+            if (cell.lstCharData.size() > static_cast<size_t>(LevelCaps::MAX_CHARS_PER_CELL)) {
+                issues.Add(level.name, fmt::format("{}: {} characters; a cell holds at most {}", Cell(at),
+                                                   cell.lstCharData.size(), LevelCaps::MAX_CHARS_PER_CELL));
+            }
             for (const CharData& ch : cell.lstCharData) {
+                if (ch.power == INT_MIN) {
+                    issues.Add(level.name, fmt::format("{}: power {} has no negation", Cell(at), ch.power));
+                }
                 if (ch.charID == CharID::HERO) {
                     heroCells.push_back(at);
+                    if (ch.power < 0) {
+                        issues.Add(level.name,
+                                   fmt::format("{}: the hero's power {} is negative", Cell(at), ch.power));
+                    }
                     continue;
                 }
                 if (ch.charID == CharID::NONE) {
@@ -160,6 +178,11 @@ void CheckBigRooms(const LevelGameTemplate& level, AssetIssues& issues) {
 void CheckRooms(const LevelGameTemplate& level, AssetIssues& issues) {
     const auto& data = level.levelData;
     const int cols = std::max(data.AmountCol(), 1);
+    if (level.lstRoom.size() > static_cast<size_t>(LevelCaps::MAX_ROOMS)) {
+        issues.Add(level.name, fmt::format("{} rooms; a level holds at most {}", level.lstRoom.size(),
+                                           LevelCaps::MAX_ROOMS));
+        return;
+    }
     std::map<std::pair<int, int>, std::vector<size_t>> roomsAt;  // (y, x) -> rooms bound there
     for (size_t i = 0; i < level.lstRoom.size(); ++i) {
         const RoomTemplate& room = level.lstRoom[i];
@@ -171,6 +194,9 @@ void CheckRooms(const LevelGameTemplate& level, AssetIssues& issues) {
                                                cell ? "a " + ToString(cell->type) + " cell, not a room cell"
                                                     : "outside the grid"));
             continue;
+        }
+        if (auto point = PointOutsideRoom(room, cell->type == CellDataType::BIG_BR)) {
+            issues.Add(level.name, fmt::format("room {}: {} lies outside the room", i, *point));
         }
         const bool bigRoom = room.type == RoomType::BIG || room.type == RoomType::BIG_NOBORDER;
         if (!IsDefined(room.type)) {
@@ -241,6 +267,12 @@ void CheckParsable(const fs::path& root, std::string_view folder, engine::Resour
         fs::path rel = fs::relative(file, root, ec);
         rel.replace_extension();
         if (resources.Load(rel.generic_string())) continue;
+        const auto bytes = fs::file_size(file, ec);
+        if (!ec && bytes > engine::Resources::MAX_ASSET_BYTES) {
+            issues.Add(rel.generic_string(), fmt::format("{} bytes; an asset file holds at most {}", bytes,
+                                                         engine::Resources::MAX_ASSET_BYTES));
+            continue;
+        }
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();

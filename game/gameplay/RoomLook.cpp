@@ -1,6 +1,7 @@
 #include "game/gameplay/RoomLook.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -43,24 +44,40 @@ engine::ShapeRenderer& AddShapes(engine::GameObject& parent, std::string name, c
     return shapes;
 }
 
+// How many steps of `step` fit from `from` while staying below `to`: the loops below count integers, so a
+// floor far outside the room (or NaN) can neither loop for ever nor fill the memory.
+int Steps(float from, float to, float step) {
+    const float span = (to - from) / step;
+    if (!(span > 0)) return 0;
+    return static_cast<int>(std::ceil(std::min(span, 1000.0f)));
+}
+
 /// Back wall with staggered brick courses, ceiling beam, floor boards and the two side doors.
 void BuildWalls(engine::ShapeRenderer& r, Vec2 size, float floorY) {
     const Vec2 half = size * 0.5f;
+    floorY = std::clamp(std::isnan(floorY) ? -half.y : floorY, -half.y, half.y);
     r.shapes.push_back(Shape::Box({0, 0}, size, WALL));
     const float course = 0.5f;
-    int row = 0;
-    for (float y = floorY + course; y < half.y - 0.2f; y += course, ++row) {
+    const float top = half.y - 0.2f;
+    const int courses = Steps(floorY + course, top, course);
+    for (int row = 0; row < courses; ++row) {
+        const float y = floorY + course * static_cast<float>(row + 1);
         r.shapes.push_back(Shape::Line({-half.x, y}, {half.x, y}, 0.04f, MORTAR));
         const float shift = (row % 2 == 0) ? 0.0f : 0.6f;
-        for (float x = -half.x + shift + 0.6f; x < half.x; x += 1.2f) {
-            r.shapes.push_back(Shape::Line({x, y}, {x, std::min(y + course, half.y - 0.2f)}, 0.04f, MORTAR));
+        const float x0 = -half.x + shift + 0.6f;
+        const int joints = Steps(x0, half.x, 1.2f);
+        for (int j = 0; j < joints; ++j) {
+            const float x = x0 + 1.2f * static_cast<float>(j);
+            r.shapes.push_back(Shape::Line({x, y}, {x, std::min(y + course, top)}, 0.04f, MORTAR));
         }
     }
     r.shapes.push_back(Shape::Box({0, half.y - 0.1f}, {size.x, 0.2f}, BEAM));
     const float floorTop = floorY + FLOOR_THICKNESS * 0.5f;
     r.shapes.push_back(Shape::Box({0, (floorTop - half.y) * 0.5f}, {size.x, floorTop + half.y}, FLOOR));
     r.shapes.push_back(Shape::Line({-half.x, floorTop}, {half.x, floorTop}, 0.06f, FLOOR_EDGE));
-    for (float x = -half.x + 0.9f; x < half.x; x += 1.0f) {
+    const int boards = Steps(-half.x + 0.9f, half.x, 1.0f);
+    for (int b = 0; b < boards; ++b) {
+        const float x = -half.x + 0.9f + static_cast<float>(b);
         r.shapes.push_back(Shape::Line({x, floorTop}, {x - 0.15f, -half.y}, 0.03f, FLOOR_EDGE));
     }
     // The doors stand on the floor against the side walls; walks pass through them (posOpenRight/Left).

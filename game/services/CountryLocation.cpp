@@ -21,12 +21,18 @@ std::string CountryLocation::ToJson() const {
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+bool CountryLocation::IsCountryCode(std::string_view code) {
+    return code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z';
+}
+
 std::optional<CountryLocation> CountryLocation::FromJson(std::string_view text) {
+    if (text.size() > MAX_ANSWER_BYTES) return std::nullopt;
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     CountryLocation location;
     location.status = TextMember(json, "status");
     location.countryCode = TextMember(json, "countryCode");
+    if (!IsCountryCode(location.countryCode)) location.countryCode.clear();
     return location;
 }
 

@@ -54,6 +54,7 @@ engine::Routine NetworkLocation::Detect() {
     sdk::HttpRequest request = sdk::HttpRequest::Get(DetectionUrl(services->Config().geolocationUrl));
     request.connectTimeout = RequestTimeout(timeoutSeconds);
     request.totalTimeout = RequestTimeout(timeoutSeconds);
+    request.maxBodyBytes = CountryLocation::MAX_ANSWER_BYTES;
     sdk::HttpCall call = services->Http().Send(std::move(request));
     co_await call.UntilDone();
     engine::Log::Info("[NetworkLocation] Loading....");

@@ -30,7 +30,8 @@ void NetworkMerun::OnDestroy() {
 }
 
 std::string NetworkMerun::PostUrl() const {
-    return host + "/?apikey=" + apiID;
+    // Encoded: a key with "&" or "#" in it must not add a parameter or cut the query.
+    return host + "/?apikey=" + sdk::EncodeQueryValue(apiID);
 }
 
 void NetworkMerun::PostLevel(int level, float duration, bool win) {
@@ -52,6 +53,7 @@ engine::Routine NetworkMerun::Post(std::string url, std::string json,
         sdk::HttpRequest::Post(std::move(url), std::move(json), {{"Content-Type", "application/json"}});
     request.connectTimeout = RequestTimeout(timeoutSeconds);
     request.totalTimeout = RequestTimeout(timeoutSeconds);
+    request.maxBodyBytes = MAX_ANSWER_BYTES;  // nothing reads the answer beyond its arrival
     sdk::HttpCall call = services->Http().Send(std::move(request));
     co_await call.UntilDone();
     const sdk::HttpResponse& response = call.Response();

@@ -1,6 +1,7 @@
 #pragma once
 // NetworkMerun: posts one tracking record per finished level to the publisher's tracking server.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ class Services;
 /// independent and may overlap; one that fails is logged and lost (no retry, no queue).
 class NetworkMerun : public Singleton<NetworkMerun> {
 public:
+    /// The server's answer to a post is only logged as arrived; a longer one is refused unread.
+    static constexpr size_t MAX_ANSWER_BYTES = 4096;
+
     explicit NetworkMerun(Services& services);
 
     std::string host;    // base address of the tracking server (configuration)

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -46,6 +48,31 @@ struct ListDeleter {
 
 long Millis(std::chrono::milliseconds ms) {
     return static_cast<long>(std::max<std::chrono::milliseconds::rep>(ms.count(), 1));
+}
+
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+// Scheme, host and port (the default one filled in), lower case; empty when `url` cannot be parsed.
+std::string Origin(const std::string& url) {
+    std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    std::string origin;
+    for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        if (curl_url_get(handle.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK || !text) return {};
+        origin.append(text).append("|");
+        curl_free(text);
+    }
+    std::transform(origin.begin(), origin.end(), origin.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return origin;
+}
+
+bool SameOrigin(const std::string& a, const std::string& b) {
+    const std::string origin = Origin(a);
+    return !origin.empty() && origin == Origin(b);
 }
 
 }  // namespace
@@ -90,6 +117,8 @@ private:
         std::unique_ptr<curl_slist, ListDeleter> headers;
         std::string body;
         bool tooLarge = false;
+        int redirects = 0;
+        std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     };
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -144,20 +173,38 @@ private:
                   HttpResponse::Failure(HttpResult::ConnectionError, "cannot create a transfer"));
             return;
         }
-        const HttpRequest& request = transfer->job.request;
+        Configure(*transfer);
+        if (curl_multi_add_handle(multi_.get(), easy) != CURLM_OK) {
+            sink_(transfer->job.id,
+                  HttpResponse::Failure(HttpResult::ConnectionError, "cannot start a transfer"));
+            return;
+        }
+        transfers_.push_back(std::move(transfer));
+    }
+
+    // Sets every option of the transfer's handle from its request; the total limit counts from the first hop.
+    static void Configure(Transfer& transfer) {
+        CURL* easy = transfer.easy.get();
+        const HttpRequest& request = transfer.job.request;
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - transfer.started);
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        // A POST follows no redirect by itself: its body (and the key in its query) must not go to another
+        // host, so Complete follows only those that stay on the same origin.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.method == HttpMethod::Post ? 0L : 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(request.connectTimeout));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(request.totalTimeout));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(request.totalTimeout - elapsed));
+        // Refuses an announced length past the limit before any of it arrives; OnBody stops the rest.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
 
         curl_slist* list = nullptr;
         for (const HttpHeader& header : request.headers) {
@@ -171,15 +218,39 @@ private:
         } else {
             curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         }
-        transfer->headers.reset(list);
+        transfer.headers.reset(list);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+    }
 
-        if (curl_multi_add_handle(multi_.get(), easy) != CURLM_OK) {
-            sink_(transfer->job.id,
-                  HttpResponse::Failure(HttpResult::ConnectionError, "cannot start a transfer"));
-            return;
+    // A POST answered with a redirect: followed on the same origin (303 and the old 301/302 as a GET without
+    // the body, 307/308 as the same POST), refused elsewhere. True when the transfer goes on.
+    bool FollowPostRedirect(Transfer& transfer, long status, HttpResponse& refusal) {
+        char* location = nullptr;
+        curl_easy_getinfo(transfer.easy.get(), CURLINFO_REDIRECT_URL, &location);
+        if (!location) return false;
+        const std::string target = location;  // owned by the handle: copied before the handle is reset
+        HttpRequest& request = transfer.job.request;
+        if (!SameOrigin(request.url, target)) {
+            refusal = HttpResponse::Failure(HttpResult::ProtocolError, "redirect to another origin refused",
+                                            static_cast<int>(status));
+            return false;
         }
-        transfers_.push_back(std::move(transfer));
+        if (++transfer.redirects > MAX_REDIRECTS) {
+            refusal = HttpResponse::Failure(HttpResult::ProtocolError, "too many redirects",
+                                            static_cast<int>(status));
+            return false;
+        }
+        request.url = target;
+        if (status != 307 && status != 308) {
+            request.method = HttpMethod::Get;
+            request.body.clear();
+        }
+        transfer.body.clear();
+        curl_easy_reset(transfer.easy.get());
+        Configure(transfer);
+        if (curl_multi_add_handle(multi_.get(), transfer.easy.get()) == CURLM_OK) return true;
+        refusal = HttpResponse::Failure(HttpResult::ConnectionError, "cannot start a transfer");
+        return false;
     }
 
     void DropCancelled() {
@@ -196,9 +267,23 @@ private:
         auto it = std::find_if(transfers_.begin(), transfers_.end(),
                                [easy](const std::unique_ptr<Transfer>& t) { return t->easy.get() == easy; });
         if (it == transfers_.end()) return;
+        curl_multi_remove_handle(multi_.get(), easy);
+        if ((*it)->job.request.method == HttpMethod::Post && code == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            if (status >= 300 && status < 400) {
+                HttpResponse refusal;
+                if (FollowPostRedirect(**it, status, refusal)) return;
+                if (refusal.result != HttpResult::InProgress) {
+                    const uint64_t id = (*it)->job.id;
+                    transfers_.erase(it);
+                    sink_(id, std::move(refusal));
+                    return;
+                }
+            }
+        }
         std::unique_ptr<Transfer> transfer = std::move(*it);
         transfers_.erase(it);
-        curl_multi_remove_handle(multi_.get(), easy);
         sink_(transfer->job.id, MakeResponse(*transfer, code));
     }
 
@@ -220,6 +305,9 @@ private:
         // curl's generic text, not its detailed one: that names the host, and callers log this text.
         const std::string detail = curl_easy_strerror(code);
         if (transfer.tooLarge) {
+            response.result = HttpResult::DataProcessingError;
+            response.error = fmt::format("answer larger than {} bytes", transfer.job.request.maxBodyBytes);
+        } else if (code == CURLE_FILESIZE_EXCEEDED) {
             response.result = HttpResult::DataProcessingError;
             response.error = fmt::format("answer larger than {} bytes", transfer.job.request.maxBodyBytes);
         } else if (code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_WRITE_ERROR) {

@@ -42,6 +42,10 @@ struct HttpRequest {
 /// "GET" or "POST".
 std::string_view ToString(HttpMethod method);
 
+/// `text` percent-encoded for a query value or a path segment: every byte but A-Z a-z 0-9 - . _ ~ becomes
+/// %XX, so a value cannot add a parameter ("&"), start a fragment ("#") or end the query.
+std::string EncodeQueryValue(std::string_view text);
+
 /// Whether a header can be sent as given: a non-empty token name, and no line break in name or value (which
 /// would let a value smuggle in further headers).
 bool IsSendableHeader(const HttpHeader& header);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -77,6 +78,22 @@ TEST(CommandLineTest, HelpAndVersionPrintAndStop) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
 
+TEST(CommandLineTest, ScreenshotsGoIntoAFolderThatExistsAndScenesAreKnown) {
+    testsupport::ScratchDir dir;
+    const Parsed p = Parse({"--headless", "--screenshot", (dir / "x.png").string(), "--start-scene", "Home"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    EXPECT_EQ(p.result.options->screenshot, dir / "x.png");
+    EXPECT_EQ(p.result.options->startScene, "Home");
+    EXPECT_TRUE(Parse({"--screenshot", "x.png"}).result.options) << "the working folder";
+
+    const Parsed missing = Parse({"--screenshot", (dir / "missing" / "x.png").string()});
+    EXPECT_EQ(missing.result.exitStatus, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing")) << "no folder is made";
+    const Parsed scene = Parse({"--start-scene", "Nowhere"});
+    EXPECT_NE(scene.err.find("no scene \"Nowhere\" (scenes: Logo, Home, Game, Castle)"), std::string::npos)
+        << scene.err;
+}
+
 TEST(CommandLineTest, BadCommandLinesGiveOneErrorLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
@@ -92,6 +109,10 @@ TEST(CommandLineTest, BadCommandLinesGiveOneErrorLineAndStatusTwo) {
         {"--script", "/"},
         {"--assets", "/no/such/assets"},
         {"--frames", "5", "--script", "-"},
+        {"--data-dir", ""},
+        {"--screenshot", "/no/such/folder/x.png"},
+        {"--screenshot", "/tmp"},
+        {"--start-scene", "Nowhere"},
     };
     for (const auto& args : cases) {
         const Parsed p = Parse(args);

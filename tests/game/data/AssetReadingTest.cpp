@@ -84,6 +84,91 @@ TEST(AssetReading, ALevelCellKeepsKnownCharactersAndDropsUnknownOnes) {
     EXPECT_EQ(issues.Lines()[1], "LevelGames/L.json: room 0: isUnLock should be true or false; false kept");
 }
 
+// Points are local to the room's centre; a one-cell room is 5.025 x 3.05, a two-by-two room twice that. The
+// edge is inside; past it, and for a value that does not fit a float, the room keeps its default points.
+TEST(AssetReading, RoomPointsOutsideTheirRoomAreRefused) {
+    struct Case {
+        const char* cell;
+        const char* room;
+        bool kept;
+    } cases[] = {
+        {"NORMAL", R"("posHero": [-2.5125, -1.525], "posSpace": [5.025, 0])", true},
+        {"NORMAL", R"("posHero": [-2.52, -1.5])", false},
+        {"NORMAL", R"("posNormal": {"x": 0, "y": -1e38})", false},
+        {"NORMAL", R"("posOpenLeft": {"x": 1e39, "y": 0})", false},
+        {"NORMAL", R"("posSpace": [0, 3.1])", false},
+        {"BIG_BR", R"("type": "BIG", "posHero": [-2.4, -3.025], "posOpenRight": [5.0, -3.025])", true},
+        {"BIG_BR", R"("type": "BIG", "posOpenRight": [5.1, -3.025])", false},
+    };
+    for (const auto& c : cases) {
+        const std::string json =
+            std::string(R"({"level": 0, "levelData": {"lstLevelRow": [{"lstCellLevel": [{"type": ")") +
+            c.cell + R"("}]}]}, "lstRoom": [{"indexRoom": {"x": 0, "y": 0}, )" + c.room + "}]}";
+        AssetIssues issues;
+        std::string unusable;
+        auto level = ReadLevelGameTemplate(MakeAsset("LevelGames/L", json), &issues, unusable);
+        ASSERT_NE(level, nullptr) << c.room;
+        const RoomTemplate& room = level->lstRoom.at(0);
+        const RoomTemplate defaults;
+        const bool atDefaults = room.posHero == defaults.posHero && room.posNormal == defaults.posNormal &&
+                                room.posSpace == defaults.posSpace &&
+                                room.posOpenLeft == defaults.posOpenLeft &&
+                                room.posOpenRight == defaults.posOpenRight;
+        EXPECT_EQ(issues.Empty(), c.kept) << c.room;
+        EXPECT_EQ(atDefaults, !c.kept) << c.room;
+    }
+}
+
+TEST(AssetReading, HeroPowersBelowZeroAndPowersWithoutANegationAreRefused) {
+    AssetIssues issues;
+    std::string unusable;
+    auto level = ReadLevelGameTemplate(
+        MakeAsset("LevelGames/L", R"({"level": 0, "levelData": {"lstLevelRow": [{"lstCellLevel":
+        [{"lstCharData": [{"charID": "HERO", "power": -1}, {"charID": "ENEMY0_0", "power": -2147483648},
+        {"charID": "HARMFUL_MUTIPLE", "power": -9999999999}, {"charID": "HARMFUL_ADD", "power": -2147483647}]}]}]}})"),
+        &issues, unusable);
+    ASSERT_NE(level, nullptr);
+    const std::vector<CharData> expected = {{CharID::HERO, 0},
+                                            {CharID::ENEMY0_0, 0},
+                                            {CharID::HARMFUL_MUTIPLE, 0},
+                                            {CharID::HARMFUL_ADD, -2147483647}};
+    EXPECT_EQ(level->levelData.GetCellDataByXY(0, 0)->lstCharData, expected);
+    ASSERT_EQ(issues.Size(), 3u);
+    EXPECT_EQ(issues.Lines()[0], "LevelGames/L.json: cell (0, 0): the hero's power -1 is negative; 0 kept");
+    EXPECT_EQ(issues.Lines()[1], "LevelGames/L.json: cell (0, 0): power is below -2147483647; 0 kept");
+}
+
+// Beyond a cap the template is refused before anything of that size is built.
+TEST(AssetReading, ALevelBeyondItsCapsIsUnusable) {
+    const std::string cell = R"({"type": "NONE"})";
+    auto repeat = [](const std::string& item, int n) {
+        std::string list;
+        for (int i = 0; i < n; ++i) list += (i ? "," : "") + item;
+        return list;
+    };
+    const std::string row = R"({"lstCellLevel": [)" + repeat(cell, 64) + "]}";
+    struct Case {
+        std::string json;
+        const char* unusable;  // empty: read
+    } cases[] = {
+        {R"({"levelData": {"lstLevelRow": [)" + repeat(row, 64) + "]}}", ""},
+        {R"({"levelData": {"lstLevelRow": [)" + repeat(row, 65) + "]}}",
+         "levelData: 65 rows; a level holds at most 64"},
+        {R"({"levelData": {"lstLevelRow": [{"lstCellLevel": [)" + repeat(cell, 10000) + "]}]}}",
+         "row 0: 10000 cells; a level holds at most 64"},
+        {R"({"levelData": {"lstLevelRow": [{"lstCellLevel": [{"lstCharData": [)" +
+             repeat(R"({"charID": "ENEMY0_0", "power": 1})", 33) + "]}]}]}}",
+         "cell (0, 0): 33 characters; a level holds at most 32"},
+        {R"({"lstRoom": [)" + repeat("{}", 4097) + "]}", "lstRoom: 4097 rooms; a level holds at most 4096"},
+    };
+    for (const auto& c : cases) {
+        std::string unusable;
+        auto level = ReadLevelGameTemplate(MakeAsset("LevelGames/L", c.json), nullptr, unusable);
+        EXPECT_EQ(unusable, c.unusable);
+        EXPECT_EQ(level == nullptr, !unusable.empty()) << c.unusable;
+    }
+}
+
 TEST(AssetReading, ItemClassesPickTheirRecord) {
     std::string unusable;
     auto skin = ReadItemData(MakeAsset("Items/S", R"({"class": "SkinItemData", "itemID": "Skin_02",

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Log.hpp"
+#include "game/data/AssetIssues.hpp"
 #include "game/data/LevelValidator.hpp"
 #include "tests/game/data/DataTestSupport.hpp"
 #include "tests/support/ScratchDir.hpp"
@@ -119,6 +122,26 @@ TEST_F(BrokenAssets, EachBrokenLevelRuleGivesItsLine) {
          "cell (1, 0): BIG_TL belongs to no two-by-two room (cell (2, 1) is not BIG_BR)"},
         {"a short row", Level(3, {{HERO, ENEMY}, {HOLE}}, {Room(0, 0), Room(1, 0)}),
          "row 1 has 1 cells, row 0 has 2"},
+        {"a negative hero", Level(3, {{Cell("NORMAL", {{"HERO", -5}}), ENEMY}}, {Room(0, 0), Room(1, 0)}),
+         "cell (0, 0): the hero's power -5 is negative; 0 kept"},
+        {"a power without a negation",
+         Level(3, {{HERO, Cell("NORMAL", {{"ENEMY0_0", INT_MIN}})}}, {Room(0, 0), Room(1, 0)}),
+         "cell (1, 0): power is below -2147483647; 0 kept"},
+        {"a power beyond 32 bits",
+         Level(3, {{HERO, R"({"type": "NORMAL", "lstCharData": [{"charID": "ENEMY0_0", "power": -1e12}]})"}},
+               {Room(0, 0), Room(1, 0)}),
+         "cell (1, 0): power should be a whole number; 0 kept"},
+        {"a floor far below the room",
+         Level(3, {{HERO, ENEMY}},
+               {Room(0, 0), R"({"indexRoom": {"x": 1, "y": 0}, "posHero": {"x": 0, "y": -1e38}})"}),
+         "room 1: posHero lies outside the room; the default points are kept"},
+        {"a door beyond the wall",
+         Level(3, {{HERO, ENEMY}},
+               {R"({"indexRoom": {"x": 0, "y": 0}, "posOpenRight": [2.6, -1.5]})", Room(1, 0)}),
+         "room 0: posOpenRight lies outside the room; the default points are kept"},
+        {"a step longer than the room",
+         Level(3, {{HERO, ENEMY}}, {Room(0, 0), R"({"indexRoom": {"x": 1, "y": 0}, "posSpace": [6, 0]})"}),
+         "room 1: posSpace lies outside the room; the default points are kept"},
         {"a mistyped power",
          R"({"level": 3, "levelData": {"lstLevelRow": [{"lstCellLevel": [{"type": "NORMAL", "lstCharData":
             [{"charID": "HERO", "power": "five"}]}]}]}, "lstRoom": [{"indexRoom": {"x": 0, "y": 0}}]})",
@@ -130,6 +153,66 @@ TEST_F(BrokenAssets, EachBrokenLevelRuleGivesItsLine) {
         ASSERT_EQ(problems.size(), 1u) << c.rule << (problems.empty() ? "" : ": " + problems.front());
         EXPECT_EQ(problems.front(), File("LevelGames/Level_003.json") + ": " + c.line) << c.rule;
     }
+}
+
+// A level beyond the caps is refused whole (so the level list misses it too); the line names the cap.
+TEST_F(BrokenAssets, ALevelBeyondTheCapsIsRefusedWithItsLine) {
+    const std::vector<std::string> wideRow(65, HOLE);
+    const std::vector<std::vector<std::string>> tallGrid(65, std::vector<std::string>{HOLE});
+    std::vector<std::pair<std::string, int>> crowd(33, {"ENEMY0_0", 1});
+    crowd.front() = {"HERO", 5};
+    std::vector<std::string> rooms(4097, Room(0, 0));
+    struct Case {
+        const char* rule;
+        std::string json;
+        std::string line;
+    } cases[] = {
+        {"rows", Level(3, tallGrid, {}), "levelData: 65 rows; a level holds at most 64; skipped"},
+        {"cells", Level(3, {{HERO}, wideRow}, {Room(0, 0)}),
+         "row 1: 65 cells; a level holds at most 64; skipped"},
+        {"characters", Level(3, {{Cell("NORMAL", crowd)}}, {Room(0, 0)}),
+         "cell (0, 0): 33 characters; a level holds at most 32; skipped"},
+        {"rooms", Level(3, {{HERO}}, rooms), "lstRoom: 4097 rooms; a level holds at most 4096; skipped"},
+    };
+    for (const auto& c : cases) {
+        Write("LevelGames/Level_003.json", c.json);
+        const auto problems = Problems();
+        EXPECT_NE(
+            std::find(problems.begin(), problems.end(), File("LevelGames/Level_003.json") + ": " + c.line),
+            problems.end())
+            << c.rule << (problems.empty() ? "" : ": " + problems.front());
+    }
+}
+
+// A giant file is named and never read: the checker and the game stay within their memory.
+TEST_F(BrokenAssets, AFileLargerThanAnAssetMayBeIsNamedUnread) {
+    std::string huge = Level(3, {{HERO, ENEMY}}, {Room(0, 0), Room(1, 0)});
+    huge.append(engine::Resources::MAX_ASSET_BYTES, ' ');
+    Write("LevelGames/Level_003.json", huge);
+    const auto problems = Problems();
+    const std::string line = File("LevelGames/Level_003.json") + ": " + std::to_string(huge.size()) +
+                             " bytes; an asset file holds at most " +
+                             std::to_string(engine::Resources::MAX_ASSET_BYTES);
+    EXPECT_NE(std::find(problems.begin(), problems.end(), line), problems.end())
+        << (problems.empty() ? "" : problems.front());
+}
+
+// Templates built in code (an authoring tool, a test) get the same limits from the validator.
+TEST(LevelValidator, LimitsHoldForTemplatesBuiltInCode) {
+    engine::Resources resources;
+    const Catalogue catalogue = test::LoadShipped(resources);
+    LevelGameTemplate level = *catalogue.GetLevelGameByLevel(1);
+    level.name = "LevelGames/Built";
+    level.levelData.lstLevelRow[2].lstCellLevel[0].lstCharData = {CharData(CharID::HERO, INT_MIN)};
+    level.lstRoom[0].posHero.y = -1e38f;
+    AssetIssues issues;
+    ValidateLevel(level, catalogue, issues);
+    const std::vector<std::string> expected = {
+        "LevelGames/Built.json: cell (0, 2): power -2147483648 has no negation",
+        "LevelGames/Built.json: cell (0, 2): the hero's power -2147483648 is negative",
+        "LevelGames/Built.json: room 0: posHero lies outside the room",
+    };
+    EXPECT_EQ(issues.Lines(), expected);
 }
 
 TEST_F(BrokenAssets, AnIdWithoutATemplateIsNamedInTheLevelAndTheCatalogue) {

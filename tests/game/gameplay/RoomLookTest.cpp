@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <iterator>
+#include <limits>
 #include <memory>
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/ShapeRenderer.hpp"
 #include "tests/game/gameplay/GameplayFixture.hpp"
 
 namespace game {
@@ -84,6 +87,26 @@ TEST_F(RoomLookTest, ALockedRoomIsDarkAndShowsItsPadlockAnUnlockedOneShowsItsWal
     const engine::Color8 glow = PixelAt(image, locked->transform().TransformPoint({0, 3.05f / 2 - 0.15f, 0}));
     EXPECT_GT(glow.r, 200);
     EXPECT_GT(glow.g, 170);
+}
+
+// The wall builder counts its brick courses: a floor far outside the room (a template built in code, past
+// the reader's checks) gives a wall of the usual size at once instead of a loop without end.
+TEST_F(RoomLookTest, AFloorFarOutsideTheRoomStillBuildsAWallOfBoundedSize) {
+    const float floors[] = {-1.5f, -1e38f, 1e38f, std::numeric_limits<float>::quiet_NaN(),
+                            -std::numeric_limits<float>::infinity()};
+    LevelGameTemplate tpl = Template({}, 5);
+    ASSERT_GE(tpl.lstRoom.size(), std::size(floors));
+    for (size_t i = 0; i < std::size(floors); ++i) tpl.lstRoom[i].posHero.y = floors[i];
+    Build(tpl);
+    auto shapesOfWall = [&](size_t i) {
+        engine::Transform* walls = level->LstRoom()[i]->transform().Find("Walls");
+        EXPECT_NE(walls, nullptr);
+        auto* shapes = walls ? walls->gameObject().GetComponent<engine::ShapeRenderer>() : nullptr;
+        return shapes ? shapes->shapes.size() : size_t{0};
+    };
+    // A two-by-two room with its floor at the bottom needs about 120 shapes.
+    EXPECT_GT(shapesOfWall(0), 10u);
+    for (size_t i = 1; i < std::size(floors); ++i) EXPECT_LE(shapesOfWall(i), 200u) << floors[i];
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace servicestest {
@@ -30,11 +31,16 @@ public:
         std::map<std::string, std::string> headers;
         std::string body;
     };
-    /// What to answer; `hold` keeps the connection open without an answer until Stop (a server that hangs).
+    /// What to answer; `hold` keeps the connection open without an answer until Stop (a server that hangs);
+    /// `cutAfter` sends only that many bytes of the whole answer and closes (a server that dies mid-answer);
+    /// `delayMs` waits before answering (a slow server).
     struct Reply {
         int status = 200;
         std::string body;
         bool hold = false;
+        std::vector<std::pair<std::string, std::string>> headers = {};
+        size_t cutAfter = std::string::npos;
+        int delayMs = 0;
     };
 
     explicit LoopbackHttp(std::function<Reply(const Request&)> handler) : handler_(std::move(handler)) {}
@@ -144,11 +150,19 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             return;
         }
-        const std::string response = "HTTP/1.1 " + std::to_string(reply.status) +
-                                     " Answer\r\nContent-Type: application/json\r\nContent-Length: " +
-                                     std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                                     reply.body;
-        ::send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+        for (int waited = 0; waited < reply.delayMs && !stopping_; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::string response = "HTTP/1.1 " + std::to_string(reply.status) +
+                               " Answer\r\nContent-Type: application/json\r\nContent-Length: " +
+                               std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
+        for (const auto& [name, value] : reply.headers) response += name + ": " + value + "\r\n";
+        response += "\r\n" + reply.body;
+        const size_t length = std::min(response.size(), reply.cutAfter);
+        for (size_t sent = 0; sent < length && !stopping_;) {
+            const ssize_t n = ::send(connection, response.data() + sent, length - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += static_cast<size_t>(n);
+        }
     }
 
     std::function<Reply(const Request&)> handler_;

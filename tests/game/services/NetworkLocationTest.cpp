@@ -62,15 +62,29 @@ TEST_P(NetworkLocationTest, OneRequestPerStartStoresWhatTheServiceAnswered) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, NetworkLocationTest,
-    ::testing::Values(DetectionCase{"good", true, 200, R"({"status":"success","countryCode":"VN"})",
-                                    R"({"status":"success","countryCode":"VN"})", "VN", true},
-                      DetectionCase{"failureAnswer", true, 200,
-                                    R"({"status":"fail","message":"private range"})",
-                                    R"({"status":"fail","countryCode":""})", "ALL", true},
-                      DetectionCase{"garbage", true, 200, "<html>not json",
-                                    R"({"status":"Local","countryCode":"ALL"})", "ALL", true},
-                      DetectionCase{"serverError", true, 500, "oops", std::nullopt, "ALL", false},
-                      DetectionCase{"noServer", false, 0, "", std::nullopt, "ALL", false}),
+    ::testing::Values(
+        DetectionCase{"good", true, 200, R"({"status":"success","countryCode":"VN"})",
+                      R"({"status":"success","countryCode":"VN"})", "VN", true},
+        DetectionCase{"failureAnswer", true, 200, R"({"status":"fail","message":"private range"})",
+                      R"({"status":"fail","countryCode":""})", "ALL", true},
+        DetectionCase{"garbage", true, 200, "<html>not json", R"({"status":"Local","countryCode":"ALL"})",
+                      "ALL", true},
+        // Only two letters A to Z are a country; anything else is kept out of every post.
+        DetectionCase{"lowerCase", true, 200, R"({"status":"success","countryCode":"vn"})",
+                      R"({"status":"success","countryCode":""})", "ALL", true},
+        DetectionCase{"threeLetters", true, 200, R"({"status":"success","countryCode":"VNM"})",
+                      R"({"status":"success","countryCode":""})", "ALL", true},
+        DetectionCase{"longCode", true, 200,
+                      R"({"status":"success","countryCode":")" + std::string(3000, 'A') + "\"}",
+                      R"({"status":"success","countryCode":""})", "ALL", true},
+        DetectionCase{"numberCode", true, 200, R"({"status":"success","countryCode":12})",
+                      R"({"status":"success","countryCode":""})", "ALL", true},
+        // An answer past a few KB is refused unread, like an answer that never came.
+        DetectionCase{"hugeAnswer", true, 200,
+                      R"({"status":"success","countryCode":")" + std::string(4'000'000, 'A') + "\"}",
+                      std::nullopt, "ALL", false},
+        DetectionCase{"serverError", true, 500, "oops", std::nullopt, "ALL", false},
+        DetectionCase{"noServer", false, 0, "", std::nullopt, "ALL", false}),
     [](const ::testing::TestParamInfo<DetectionCase>& info) { return std::string(info.param.name); });
 
 class CountryLocationStore : public servicestest::NetworkTest {
@@ -94,6 +108,17 @@ TEST_F(CountryLocationStore, AnUnreadableStoredValueReadsAsTheFallbackAndIsKept)
     EXPECT_EQ(settings.GetString(NetworkLocation::COUNTRY_LOCATION), "{broken");
     NetworkLocation::SetCountryLocation(CountryLocation{"success", "DE"});
     EXPECT_EQ(NetworkLocation::GetCountryLocation().countryCode, "DE");
+}
+
+// What an earlier run may have stored unchecked is not sent on: only two letters A to Z, and nothing giant is
+// even parsed.
+TEST_F(CountryLocationStore, AStoredCodeThatIsNoCountryReadsAsTheFallback) {
+    auto& settings = engine->GetPlatform().Settings();
+    for (const std::string& code : {std::string("de"), std::string("D3"), std::string(3'900'000, 'A')}) {
+        settings.SetString(NetworkLocation::COUNTRY_LOCATION,
+                           R"({"status":"success","countryCode":")" + code + "\"}");
+        EXPECT_EQ(NetworkLocation::GetCountryLocation().countryCode, "ALL") << code.substr(0, 8);
+    }
 }
 
 }  // namespace

@@ -91,6 +91,28 @@ TEST_F(NetworkMerunTest, TheStoredCountryGoesIntoThePost) {
     EXPECT_EQ(nlohmann::json::parse(server.Requests()[0].body)["country"], "VN");
 }
 
+// The key goes into the query encoded, and the post (body and key) never follows a redirect to another host.
+TEST_F(NetworkMerunTest, TheKeyIsEncodedAndThePostStaysOnItsHost) {
+    LoopbackHttp other([](const LoopbackHttp::Request&) { return LoopbackHttp::Reply{200, "{}"}; });
+    ASSERT_TRUE(other.Start());
+    LoopbackHttp server([&](const LoopbackHttp::Request&) {
+        LoopbackHttp::Reply reply{307, ""};
+        reply.headers = {{"Location", other.Url("/")}};
+        return reply;
+    });
+    ASSERT_TRUE(server.Start());
+    Boot(server.Url());
+    NetworkMerun& merun = AddTracker();
+    merun.apiID = "k&admin=1#frag";
+    merun.PostLevel(2, 0, true);
+    ASSERT_TRUE(Pump([&] { return log.Contains("Error While Sending: "); }));
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].target, "//?apikey=k%26admin%3D1%23frag");
+    EXPECT_TRUE(other.Requests().empty()) << "the body went to another host";
+    EXPECT_TRUE(log.Contains("Error While Sending: redirect to another origin refused"));
+    EXPECT_FALSE(log.Contains("admin")) << "the API key is never logged";
+}
+
 struct FailureCase {
     const char* name;
     bool serverUp;

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -54,6 +55,33 @@ protected:
             server.HoldUntilReleased();
             res.set_content("late", "text/plain");
         });
+        routes.Post("/key", [this](const httplib::Request& req, httplib::Response& res) {
+            Record(req);
+            extraParameter = req.has_param("admin");
+            res.set_content("ok", "text/plain");
+        });
+        // Redirects for a POST: to another origin (another port) and to this one.
+        other.Routes().Post("/", [this](const httplib::Request&, httplib::Response& res) {
+            ++otherHits;
+            res.set_content("stolen", "text/plain");
+        });
+        other.Routes().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello", "text/plain");
+        });
+        ASSERT_TRUE(other.Start());
+        for (const int status : {307, 302}) {
+            routes.Post("/to-other-" + std::to_string(status),
+                        [this, status](const httplib::Request&, httplib::Response& res) {
+                            res.set_redirect(other.Url("/"), status);
+                        });
+        }
+        routes.Post("/to-self-307",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/", 307); });
+        routes.Post("/to-self-303",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/json/", 303); });
+        routes.Get("/to-other-get", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(other.Url("/hello"), 302);
+        });
         ASSERT_TRUE(server.Start());
     }
 
@@ -74,7 +102,10 @@ protected:
     }
 
     test::LoopbackServer server;  // declared first: it outlives the client's transfers
+    test::LoopbackServer other;
     Seen seen;
+    std::atomic<int> otherHits{0};
+    std::atomic<bool> extraParameter{false};
     CurlHttpClient client;
 };
 
@@ -148,6 +179,66 @@ TEST_F(CurlHttpClientTest, AnswersMapToResultKinds) {
             EXPECT_EQ(response.body, c.body);
         }
     }
+}
+
+// A POST carries the tracking body and the key in its query: a redirect may keep it on the same origin (303
+// as a GET without the body, 307 as the same POST), never hand it to another host. A GET may go anywhere.
+TEST_F(CurlHttpClientTest, APostFollowsRedirectsOnlyOnItsOwnOrigin) {
+    struct Case {
+        const char* name;
+        HttpMethod method;
+        const char* path;
+        HttpResult result;
+        const char* error;
+        const char* seenMethod;  // what the first server saw last; nullptr: not checked
+        const char* body;
+    } cases[] = {
+        {"307 to another port", HttpMethod::Post, "/to-other-307", HttpResult::ProtocolError,
+         "redirect to another origin refused", nullptr, nullptr},
+        {"302 to another port", HttpMethod::Post, "/to-other-302", HttpResult::ProtocolError,
+         "redirect to another origin refused", nullptr, nullptr},
+        {"307 on the same origin", HttpMethod::Post, "/to-self-307", HttpResult::Success, "", "POST",
+         "stored"},
+        {"303 on the same origin", HttpMethod::Post, "/to-self-303", HttpResult::Success, "", "GET",
+         R"({"status":"success","countryCode":"DE"})"},
+        {"a GET to another port", HttpMethod::Get, "/to-other-get", HttpResult::Success, "", nullptr,
+         "hello"},
+    };
+    const std::string json = R"({"level":1})";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::lock_guard lock(seen.mutex);
+            seen.method.clear();
+            seen.body.clear();
+        }
+        const HttpResponse response =
+            Fetch(c.method == HttpMethod::Post ? HttpRequest::Post(server.Url(c.path), json)
+                                               : HttpRequest::Get(server.Url(c.path)));
+        EXPECT_EQ(response.result, c.result) << ToString(response.result) << " " << response.error;
+        EXPECT_EQ(response.error, c.error);
+        if (c.body) {
+            EXPECT_EQ(response.body, c.body);
+        }
+        std::lock_guard lock(seen.mutex);
+        if (c.seenMethod) {
+            EXPECT_EQ(seen.method, c.seenMethod);
+            EXPECT_EQ(seen.body, seen.method == "POST" ? json : "");
+        }
+    }
+    EXPECT_EQ(otherHits.load(), 0) << "no body went to the other origin";
+}
+
+// A value with query syntax in it ("&", "=", "#") arrives as one value and adds no parameter.
+TEST_F(CurlHttpClientTest, AnEncodedQueryValueArrivesWhole) {
+    EXPECT_EQ(EncodeQueryValue("k&admin=1#frag"), "k%26admin%3D1%23frag");
+    EXPECT_EQ(EncodeQueryValue("Az09-._~ /?\xff"), "Az09-._~%20%2F%3F%FF");
+    const HttpResponse response =
+        Fetch(HttpRequest::Post(server.Url("/key?apikey=" + EncodeQueryValue("k&admin=1#frag")), "{}"));
+    EXPECT_EQ(response.result, HttpResult::Success);
+    std::lock_guard lock(seen.mutex);
+    EXPECT_EQ(seen.query, "k&admin=1#frag");
+    EXPECT_FALSE(extraParameter.load());
 }
 
 TEST_F(CurlHttpClientTest, RefusedRequestsAnswerInPollNotInSend) {
