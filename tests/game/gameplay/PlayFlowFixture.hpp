@@ -1,7 +1,7 @@
 #pragma once
 // The play scene around a level written in code: the data manager with the shipped catalogues, the scene's
-// camera, input and play flow, a notice line, a frame manager without screens, and a double of the screens the
-// play flow shows. The level is added to the catalogue under the next free number and made the player's
+// camera, input and play flow, a notice line, a frame manager without screens, and a double of the screens
+// the play flow shows. The level is added to the catalogue under the next free number and made the player's
 // level, so the play flow plays it.
 
 #include <gtest/gtest.h>
