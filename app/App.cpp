@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "app/AdsCommands.hpp"
 #include "app/Backend.hpp"
@@ -15,6 +16,7 @@
 #include "app/QuitSignal.hpp"
 #include "app/Runner.hpp"
 #include "app/ScriptInterpreter.hpp"
+#include "engine/object/Resources.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/render/RenderSystem.hpp"
 
@@ -56,6 +58,18 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
         }
     }
 
+    // Known only once the assets folder is: a language is a table of texts there.
+    if (!options.language.empty()) {
+        const std::filesystem::path table =
+            engine::Resources::FindAssetsDir(options.assetsDir) / "Texts" / (options.language + ".json");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(table, ec)) {
+            err << "zavrok: --lang: no texts for the language \"" << options.language << "\" ("
+                << table.string() << ")\n";
+            return 2;
+        }
+    }
+
     std::ifstream scriptFile;
     std::istream* script = nullptr;
     if (options.script) {
@@ -81,6 +95,7 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
     config.mute = options.mute || options.headless;
     config.startScene = options.startScene;
     config.unattended = options.headless;
+    config.language = options.language;
     // Deployment values are read by the services where they start; the folder travels in their variable.
     if (!options.configDir.empty()) ::setenv("ZAVROK_CONFIG_DIR", options.configDir.c_str(), 1);
 

@@ -162,6 +162,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
                    "Boot, then open this scene at once (Home, Game, ...)")
         ->type_name("NAME")
         ->check(KnownScene());
+    cli.add_option("--lang", options.language, "Language of the texts for this run (zh, en)")
+        ->type_name("LANG");
     std::string configDir;
     cli.add_option("--config", configDir, "Folder of deployment settings (default: config beside the game)")
         ->type_name("DIR")

@@ -24,6 +24,7 @@ struct Options {
     bool mute = false;                 // no sound device; headless runs are always silent
     std::string startScene;            // testers: boot, then go straight to this scene
     std::filesystem::path configDir;   // deployment values (empty: config beside the binary)
+    std::string language;              // "zh", "en": the texts of this run (empty: the player's setting)
 };
 
 /// The outcome of reading the command line: options to run with, or an exit status (help, version, error).

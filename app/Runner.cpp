@@ -17,6 +17,7 @@
 #include "engine/ui/UISystem.hpp"
 #include "game/GameSetup.hpp"
 #include "game/GameState.hpp"
+#include "game/core/TextTable.hpp"
 #include "game/data/PlayerDataJson.hpp"
 #include "game/services/PlayerLink.hpp"
 #include "game/services/RegisterServices.hpp"
@@ -49,6 +50,8 @@ Runner::Runner(const RunnerConfig& config, const BackendFactory& backend) : real
     game::LinkPlayerRecord(*services_);
     game::RegisterServices(*engine_, *services_);
     game::RegisterGame(*engine_);
+    if (!config.language.empty() && !game::TextTable::SetLanguage(config.language))
+        throw std::runtime_error("no texts for the language \"" + config.language + "\"");
     if (!engine_->Scenes().LoadScene(game::FIRST_SCENE)) {
         throw std::runtime_error(std::string("cannot load the first scene \"") + game::FIRST_SCENE + "\"");
     }

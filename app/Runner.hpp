@@ -32,6 +32,8 @@ struct RunnerConfig {
     std::string startScene;
     /// Nobody watches: house ads close themselves when their count-down ends (scripts and tests move on).
     bool unattended = true;
+    /// The language of this run's texts; empty: the player's setting (Chinese by default).
+    std::string language;
 };
 
 /// Makes the backend once the engine exists (a render system attaches to it); empty: headless.

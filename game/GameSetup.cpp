@@ -22,6 +22,7 @@
 #include "game/core/PoolManager.hpp"
 #include "game/core/SceneManagerLoad.hpp"
 #include "game/core/SoundManager.hpp"
+#include "game/core/TextTable.hpp"
 #include "game/data/DataManager.hpp"
 #include "game/data/ListenerManager.hpp"
 #include "game/gameplay/GameplayComponents.hpp"
@@ -173,6 +174,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterPuppetComponents(resources, engine::RegisterSkeletonComponents(resources));
     RegisterGameplayComponents(resources);
     RegisterScenes(engine.Scenes());
+    TextTable::ApplyLanguageSetting();
 }
 
 const char* BootStateName() {

@@ -87,12 +87,16 @@ struct EventKey {
         StatusLoadLevel StatusLevel;
     };
 
-    /// A one-line notice for the player (`NoticeText`); the scene's `TextNotify` shows it. Every folder may
-    /// publish it, so none needs the notice line itself.
+    /// A one-line notice for the player: `id` names its text in the text table (`NoticeText` lists them); the
+    /// scene's `TextNotify` shows it in the language of the run. Every folder may publish it, so none needs
+    /// the notice line itself.
     struct Notice : IEventArgs {
-        explicit Notice(std::string_view message) : text(message) {}
-        std::string text;
+        explicit Notice(std::string_view textId) : id(textId) {}
+        std::string id;
     };
+
+    /// The language of the texts changed (`TextTable::SetLanguage`); labels showing table texts refresh.
+    struct LanguageChange : IEventArgs {};
 
     /// The overview zoom mode was entered (true) or left (false).
     struct EventZoom : IEventArgs {

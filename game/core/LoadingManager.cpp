@@ -15,6 +15,7 @@
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/SceneManagerLoad.hpp"
+#include "game/core/TextTable.hpp"
 
 namespace game {
 
@@ -89,7 +90,8 @@ void LoadingManager::ShowProgress(float progress) {
     const int percent = static_cast<int>(std::floor(shown * 100.0f));
     if (percent == shownPercent) return;
     shownPercent = percent;
-    if (engine::Text* label = txtProgress.Get()) label->text = "加载中… " + std::to_string(percent) + "%";
+    if (engine::Text* label = txtProgress.Get())
+        label->text = TextTable::Format("loading.progress", {std::to_string(percent)});
 }
 
 }  // namespace game

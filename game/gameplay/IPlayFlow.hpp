@@ -25,8 +25,9 @@ public:
     virtual void AffterClearFloor(Room& room) = 0;
     /// The enemy's side of a lost fight has ended: the defeat screen.
     virtual void SetUpLoser() = 0;
-    /// A one-line notice for the player ("未加载！      " when a weapon's ad was not watched).
-    virtual void ShowNotice(std::string_view text) = 0;
+    /// A one-line notice for the player, by its text id (`NoticeText::AD_NOT_LOADED` when a weapon's ad was
+    /// not watched).
+    virtual void ShowNotice(std::string_view textId) = 0;
 };
 
 /// The play flow above `object` (its own components first, then its parents'), or none.

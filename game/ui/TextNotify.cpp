@@ -9,6 +9,7 @@
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/Extentions.hpp"
 #include "game/core/NoticeText.hpp"
+#include "game/core/TextTable.hpp"
 #include "game/ui/NamedChild.hpp"
 
 namespace game {
@@ -33,7 +34,7 @@ void TextNotify::OnDisable() {
 }
 
 void TextNotify::OnNotice(const EventKey::Notice& notice) {
-    Show(notice.text);
+    Show(TextTable::Get(notice.id));
 }
 
 void TextNotify::Show(std::string_view text) {
@@ -55,7 +56,7 @@ void TextNotify::Show(std::string_view text) {
 }
 
 void TextNotify::ShowDemo() {
-    Show(NoticeText::DEMO);
+    Show(TextTable::Get(NoticeText::DEMO));
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/ui/FrameManager.hpp"
 #include "game/ui/FrameRegistry.hpp"
 #include "game/ui/GradientImage.hpp"
+#include "game/ui/LocalizedText.hpp"
 #include "game/ui/PlayScreens.hpp"
 #include "game/ui/TextNotify.hpp"
 #include "game/ui/UIAnchorPosition.hpp"
@@ -72,6 +73,9 @@ std::shared_ptr<const FrameRegistry> RegisterUIReaders(engine::Resources& resour
         auto& notice = go.AddComponent<TextNotify>();
         notice.hightMore = v.Float("hightMore", notice.hightMore);
         notice.timeDisapear = v.Float("timeDisapear", notice.timeDisapear);
+    });
+    resources.RegisterComponent("LocalizedText", [](GameObject& go, const AuthoredValues& v) {
+        go.AddComponent<LocalizedText>().id = v.String("id");
     });
     resources.RegisterComponent(
         "PlayScreens", [](GameObject& go, const AuthoredValues&) { go.AddComponent<PlayScreens>(); });

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/render/TextMesh.hpp"
+#include "game/core/NoticeText.hpp"
 #include "game/gameplay/BossNormal.hpp"
 #include "game/gameplay/EnemyNormal.hpp"
 #include "game/gameplay/HeroMove.hpp"
@@ -165,7 +166,7 @@ TEST_F(GameplayTest, AWeaponWhoseAdIsNotWatchedGivesNothingButCountsTheTry) {
     ASSERT_TRUE(weapon);
     EXPECT_EQ(room.CharFace(), weapon.Get());
     EXPECT_NEAR(Hero()->transform().Position().x, weapon->transform().Position().x, 1e-3);  // it walked there
-    EXPECT_EQ(flow->notices, std::vector<std::string>{"未加载！      "});
+    EXPECT_EQ(flow->notices, std::vector<std::string>{std::string(NoticeText::AD_NOT_LOADED)});
     EXPECT_TRUE(flow->cleared.empty());
 }
 
