@@ -422,8 +422,9 @@ TEST_F(PlayerDataFileTest, ASaveThatFailsIsToldOnceAndTriedAgainAtTheNextChange)
     std::filesystem::remove(SaveFile());
     Record().AddItem(ItemStack(ItemID::COIN, 1));
     Tick();
-    EXPECT_EQ(ReadPlayerData(ReadText(SaveFile()), PlayerData{})->GetItemSaveByItemId(ItemID::COIN).amount,
-              14);
+    std::optional<PlayerData> onDisk = ReadPlayerData(ReadText(SaveFile()), PlayerData{});
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->GetItemSaveByItemId(ItemID::COIN).amount, 14);
 }
 
 }  // namespace
