@@ -140,11 +140,11 @@ void DataManager::TellRecordProblems() {
     // A scene's notice line starts in the scene's first frame; the loading scene has none.
     const bool settled = &scene == noticeScene;
     noticeScene = &scene;
-    if (!settled || scene.Name() == SceneManagerLoad::SCENE_LOGO) return;
+    if (!settled || !Health().HasUntold() || scene.Name() == SceneManagerLoad::SCENE_LOGO) return;
     const double now = engine.GetTime().unscaledTime;
-    if (now < nextNoticeAt || !Health().HasUntold()) return;
-    const auto problem = Health().TakeUntold();
+    if (now < nextNoticeAt) return;
     nextNoticeAt = now + NOTICE_SPACING;
+    const auto problem = Health().TakeUntold();
     EventDispatcher::Dispatch(EventKey::Notice(problem == engine::RecordHealth::Problem::Unreadable
                                                    ? NoticeText::SAVE_UNREADABLE
                                                    : NoticeText::SAVE_FAILED));

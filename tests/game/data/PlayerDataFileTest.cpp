@@ -427,5 +427,32 @@ TEST_F(PlayerDataFileTest, ASaveThatFailsIsToldOnceAndTriedAgainAtTheNextChange)
     EXPECT_EQ(onDisk->GetItemSaveByItemId(ItemID::COIN).amount, 14);
 }
 
+TEST_F(PlayerDataFileTest, RecordNoticesWaitForASceneWithANoticeLineAndComeOneAtATime) {
+    engine.Scenes().RegisterScene("Logo", 0, nullptr);
+    engine.Scenes().RegisterScene("Home", 1, nullptr);
+    ASSERT_TRUE(engine.Scenes().LoadScene("Logo"));
+    std::filesystem::create_directory(SaveFile());  // cannot be read
+    test::EventLog events;
+    DataManager& manager = StartDataManager();
+    engine.Scenes().DontDestroyOnLoad(manager.gameObject());
+    engine.GetPlatform().Records().NoteSaveFailed(folder.path / "GameLevelSave.dat");
+    Tick(60);
+    EXPECT_TRUE(events.notices.empty()) << "the loading scene has no notice line";
+
+    engine.Scenes().LoadSceneAsync("Home");
+    Tick();  // loaded at the end of this frame; its objects start in the next
+    Tick();
+    EXPECT_TRUE(events.notices.empty()) << "the scene's first frame";
+    Tick();
+    EXPECT_EQ(events.notices, std::vector<std::string>{std::string(NoticeText::SAVE_UNREADABLE)});
+    testsupport::TickSeconds(engine, 1.9f);
+    EXPECT_EQ(events.notices.size(), 1u) << "the second does not replace the first at once";
+    testsupport::TickSeconds(engine, 0.2f);
+    EXPECT_EQ(events.notices, (std::vector<std::string>{std::string(NoticeText::SAVE_UNREADABLE),
+                                                        std::string(NoticeText::SAVE_FAILED)}));
+    Tick(300);
+    EXPECT_EQ(events.notices.size(), 2u) << "each is told once";
+}
+
 }  // namespace
 }  // namespace game
