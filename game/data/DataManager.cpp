@@ -1,6 +1,7 @@
 #include "game/data/DataManager.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/object/Ref.hpp"
 #include "engine/object/Resources.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/object/SceneManager.hpp"
@@ -35,6 +36,12 @@ engine::RecordHealth& Health() {
 }  // namespace
 
 void DataManager::Start() {
+    // Through a handle: the callback lives as long as the scene manager and does nothing once this is gone.
+    engine::Engine::Current().Scenes().AddSceneLoaded(
+        [self = engine::Ref<DataManager>(this)](engine::Scene&) {
+            if (DataManager* manager = self.Get())
+                manager->sceneLoadedFrame = engine::Engine::Current().GetTime().frameCount;
+        });
     LoadData();
     LoadCatalogues();
     CheckDayOnline();
@@ -136,11 +143,9 @@ void DataManager::LateUpdate() {
 
 void DataManager::TellRecordProblems() {
     engine::Engine& engine = engine::Engine::Current();
-    const engine::Scene& scene = engine.Scenes().GetActiveScene();
-    // A scene's notice line starts in the scene's first frame; the loading scene has none.
-    const bool settled = &scene == noticeScene;
-    noticeScene = &scene;
-    if (!settled || !Health().HasUntold() || scene.Name() == SceneManagerLoad::SCENE_LOGO) return;
+    // A scene's notice line starts in the frame after the scene's load; the loading scene has none.
+    if (engine.GetTime().frameCount <= sceneLoadedFrame || !Health().HasUntold()) return;
+    if (engine.Scenes().GetActiveScene().Name() == SceneManagerLoad::SCENE_LOGO) return;
     const double now = engine.GetTime().unscaledTime;
     if (now < nextNoticeAt) return;
     nextNoticeAt = now + NOTICE_SPACING;

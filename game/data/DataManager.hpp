@@ -120,8 +120,8 @@ private:
     bool loading = false;
     bool recordChanged = false;
     PropertySink propertySink;
-    // The scene seen at the last frame's end: a notice waits until its scene has run a frame.
-    const void* noticeScene = nullptr;
+    // A notice waits until the scene loaded last has started its objects, a frame after its load.
+    int sceneLoadedFrame = -1;
     double nextNoticeAt = 0;  // unscaled time before which no further record notice is shown
 };
 

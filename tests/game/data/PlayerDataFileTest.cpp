@@ -440,9 +440,8 @@ TEST_F(PlayerDataFileTest, RecordNoticesWaitForASceneWithANoticeLineAndComeOneAt
     EXPECT_TRUE(events.notices.empty()) << "the loading scene has no notice line";
 
     engine.Scenes().LoadSceneAsync("Home");
-    Tick();  // loaded at the end of this frame; its objects start in the next
-    Tick();
-    EXPECT_TRUE(events.notices.empty()) << "the scene's first frame";
+    Tick(2);  // loaded at the end of the frame after the request
+    EXPECT_TRUE(events.notices.empty()) << "not before the scene's objects have started";
     Tick();
     EXPECT_EQ(events.notices, std::vector<std::string>{std::string(NoticeText::SAVE_UNREADABLE)});
     testsupport::TickSeconds(engine, 1.9f);
