@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <csignal>
+#include <initializer_list>
 
 namespace app {
 
@@ -22,8 +23,8 @@ void QuitSignal::Install() {
     // No SA_RESTART: a read of the script from stdin that is waiting for a line ends, so the loop sees the
     // flag.
     action.sa_flags = 0;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    // SIGHUP comes when the terminal closes, SIGQUIT from Ctrl-\: both would end the run without a save.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
 }
 
 bool QuitSignal::Received() {

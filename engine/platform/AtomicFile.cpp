@@ -5,13 +5,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 #include <vector>
 
+#include <fmt/format.h>
+
 namespace engine {
 
 namespace {
+
+// Later files of one second get a serial; past this many something else is wrong with the folder.
+constexpr int MAX_SERIAL = 1000;
 
 void SetError(std::string* error, std::string_view what, const std::filesystem::path& path, int errnoValue) {
     if (!error) return;
@@ -55,10 +61,28 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
-// Makes the rename itself durable; a folder that cannot be opened or synced still holds the new file.
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// Makes a rename or a new file itself durable; a folder that cannot be opened or synced still holds it.
 void SyncFolder(const std::filesystem::path& folder) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Valid()) ::fsync(dir.Get());
+}
+
+// rename that fails with EEXIST instead of replacing the target. Where the file system cannot do that in one
+// step, a test for the target first: nothing else of ours writes kept files.
+int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
 }
 
 }  // namespace
@@ -68,8 +92,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
         if (error) *error = "no file name in " + path.string();
         return false;
     }
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
+    const std::filesystem::path folder = FolderOf(path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
@@ -104,51 +127,111 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    FileRead result;
+    auto failed = [&](std::string_view what, int errnoValue) {
+        result.status = ReadStatus::Failed;
+        SetError(&result.error, what, path, errnoValue);
+        return result;
+    };
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.Valid()) {
-        SetError(error, "cannot open", path, errno);
-        return std::nullopt;
+        if (errno == ENOENT) {
+            result.status = ReadStatus::Missing;
+            SetError(&result.error, "no file", path, ENOENT);
+            return result;
+        }
+        return failed("cannot open", errno);
     }
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        SetError(error, "cannot stat", path, errno);
-        return std::nullopt;
-    }
+    if (::fstat(fd.Get(), &info) != 0) return failed("cannot stat", errno);
     if (!S_ISREG(info.st_mode)) {
-        if (error) *error = "not a regular file: " + path.string();
-        return std::nullopt;
+        result.status = ReadStatus::Failed;
+        result.error = "not a regular file: " + path.string();
+        return result;
     }
-    std::string content;
-    content.reserve(static_cast<size_t>(info.st_size));
+    auto tooLarge = [&] {
+        result.status = ReadStatus::TooLarge;
+        result.content.clear();
+        result.error = fmt::format("{} is larger than the {} bytes it may hold", path.string(), maxBytes);
+        return result;
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+    result.content.reserve(static_cast<size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
         ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            SetError(error, "cannot read", path, errno);
-            return std::nullopt;
+            result.content.clear();
+            return failed("cannot read", errno);
         }
         if (got == 0) break;
-        content.append(buffer, static_cast<size_t>(got));
+        result.content.append(buffer, static_cast<size_t>(got));
+        // A file that grows while it is read is held to the same limit.
+        if (result.content.size() > maxBytes) return tooLarge();
     }
-    return content;
+    result.status = ReadStatus::Read;
+    return result;
 }
 
-std::filesystem::path CorruptPath(const std::filesystem::path& path) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error) {
+    FileRead read = ReadRegularFile(path);
+    if (read.status == ReadStatus::Read) return std::move(read.content);
+    if (error) *error = std::move(read.error);
+    return std::nullopt;
+}
+
+std::filesystem::path CorruptPath(const std::filesystem::path& path, DateTime stamp, int serial) {
+    std::string suffix = fmt::format(".corrupt-{:04}{:02}{:02}-{:02}{:02}{:02}", stamp.Year(), stamp.Month(),
+                                     stamp.Day(), stamp.Hour(), stamp.Minute(), stamp.Second());
+    if (serial > 1) suffix += fmt::format("-{}", serial);
     std::filesystem::path kept = path;
-    kept += ".corrupt";
+    kept += suffix;
     return kept;
 }
 
-bool KeepCorrupt(const std::filesystem::path& path, std::string* error) {
-    const std::filesystem::path kept = CorruptPath(path);
-    // rename replaces an older .corrupt in one step; the newest bad file is the one worth keeping.
-    if (::rename(path.c_str(), kept.c_str()) != 0) {
-        SetError(error, "cannot keep", path, errno);
-        return false;
+std::optional<std::filesystem::path> KeepCorrupt(const std::filesystem::path& path, DateTime stamp,
+                                                 std::string* error) {
+    for (int serial = 1; serial <= MAX_SERIAL; ++serial) {
+        const std::filesystem::path kept = CorruptPath(path, stamp, serial);
+        if (RenameNoReplace(path, kept) == 0) {
+            SyncFolder(FolderOf(path));
+            return kept;
+        }
+        if (errno != EEXIST) {
+            SetError(error, "cannot keep", path, errno);
+            return std::nullopt;
+        }
     }
-    return true;
+    if (error) *error = "cannot keep " + path.string() + ": too many kept files of this second";
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& path, std::string_view content,
+                                              DateTime stamp, std::string* error) {
+    for (int serial = 1; serial <= MAX_SERIAL; ++serial) {
+        const std::filesystem::path kept = CorruptPath(path, stamp, serial);
+        // O_EXCL: an older kept file is never written over.
+        FileDescriptor fd(::open(kept.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!fd.Valid()) {
+            if (errno == EEXIST) continue;
+            SetError(error, "cannot create", kept, errno);
+            return std::nullopt;
+        }
+        if (!WriteAll(fd.Get(), content) || ::fsync(fd.Get()) != 0 || !fd.Close()) {
+            const int saved = errno;
+            fd.Close();
+            ::unlink(kept.c_str());
+            SetError(error, "cannot write", kept, saved);
+            return std::nullopt;
+        }
+        SyncFolder(FolderOf(path));
+        return kept;
+    }
+    if (error) *error = "cannot keep a copy of " + path.string() + ": too many kept files of this second";
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #pragma once
 // Whole-file reads and crash-safe writes: a reader sees the old file or the new one, never half of one.
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/DateTime.hpp"
 
 namespace engine {
 
@@ -14,14 +18,40 @@ namespace engine {
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content,
                      std::string* error = nullptr);
 
+/// How a whole-file read ended.
+enum class ReadStatus {
+    Read,      // `content` holds the file
+    Missing,   // no such file
+    Failed,    // it exists but could not be read: permissions, I/O, or not a regular file (a FIFO, a folder)
+    TooLarge,  // a regular file larger than the reader accepts; nothing was read
+};
+
+struct FileRead {
+    ReadStatus status = ReadStatus::Missing;
+    std::string content;
+    std::string error;  // why, unless Read
+};
+
+/// Reads a regular file whole. The file is opened without blocking and checked with fstat before anything
+/// is read, so a FIFO or a device in its place is refused at once instead of waiting for a writer.
+FileRead ReadRegularFile(const std::filesystem::path& path,
+                         std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
+
 /// The whole content of a regular file, or none when it is missing or cannot be read (`error` says why).
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
 
-/// Moves a file that could not be parsed aside to "NAME.corrupt" (replacing an older one), so that a fresh
-/// start does not destroy it. False when there is no such file or it cannot be renamed.
-bool KeepCorrupt(const std::filesystem::path& path, std::string* error = nullptr);
+/// The name a file is kept under when it is set aside at `stamp`: "NAME.corrupt-YYYYMMDD-HHMMSS", with
+/// "-2", "-3"... after it for the later ones of the same second (`serial` > 1).
+std::filesystem::path CorruptPath(const std::filesystem::path& path, DateTime stamp, int serial = 1);
 
-/// The path a file is kept under by KeepCorrupt.
-std::filesystem::path CorruptPath(const std::filesystem::path& path);
+/// Moves a file that could not be parsed aside under the first free CorruptPath, so that a fresh start does
+/// not destroy it. An older kept file is never replaced. The kept path, or none (`error` says why).
+std::optional<std::filesystem::path> KeepCorrupt(const std::filesystem::path& path, DateTime stamp,
+                                                 std::string* error = nullptr);
+
+/// Writes `content` (what was read from `path`) to the first free CorruptPath, leaving `path` in place: the
+/// original of a record that was read with damaged fields survives the next save. Never replaces a file.
+std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& path, std::string_view content,
+                                              DateTime stamp, std::string* error = nullptr);
 
 }  // namespace engine

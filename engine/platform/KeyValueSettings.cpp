@@ -8,9 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/platform/AtomicFile.hpp"
-#include "engine/platform/Log.hpp"
-
 namespace engine {
 
 namespace {
@@ -18,6 +15,10 @@ namespace {
 // Float as the number type, so that a stored 0.8f is written as 0.8 and reads back as the same float.
 using SettingsJson =
     nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+constexpr RecordFileLines LINES{"[Settings] No settings file yet.", "[Settings] Read file failed.",
+                                "[Settings] Write file completed.", "[Settings] cannot save settings.",
+                                "[Settings]"};
 
 constexpr const char* TYPE_INT = "int";
 constexpr const char* TYPE_FLOAT = "float";
@@ -60,9 +61,10 @@ std::optional<int> IntFromJson(const SettingsJson& value) {
 
 }  // namespace
 
-KeyValueSettings::KeyValueSettings() = default;
+KeyValueSettings::KeyValueSettings() : file_({}, LINES) {}
 
-KeyValueSettings::KeyValueSettings(std::filesystem::path file) : file_(std::move(file)) {
+KeyValueSettings::KeyValueSettings(std::filesystem::path file, RecordHealth* health)
+    : file_(std::move(file), LINES, health) {
     Load();
 }
 
@@ -134,7 +136,7 @@ void KeyValueSettings::DeleteAll() {
 
 bool KeyValueSettings::Save() {
     if (!dirty_) return true;
-    if (file_.empty()) {
+    if (file_.Path().empty()) {
         dirty_ = false;
         return true;
     }
@@ -156,64 +158,61 @@ bool KeyValueSettings::Save() {
     // A string that is not UTF-8 cannot be written as JSON; replacing its bad bytes keeps every other
     // value saved instead of losing the whole file (and keeps the destructor from throwing).
     const std::string text = root.dump(2, ' ', false, SettingsJson::error_handler_t::replace) + "\n";
-    std::string error;
-    if (!WriteFileAtomic(file_, text, &error)) {
-        Log::Error(fmt::format("[Settings] cannot save settings: {}", error));
-        return false;
-    }
+    if (!file_.Save(text)) return false;
     dirty_ = false;
     return true;
 }
 
 void KeyValueSettings::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;  // first run
-
-    auto reject = [this](std::string_view why) {
-        std::string keepError;
-        if (KeepCorrupt(file_, &keepError)) {
-            Log::Error(
-                fmt::format("[Settings] {} is unreadable ({}); kept as {}, starting with empty settings",
-                            file_.string(), why, CorruptPath(file_).string()));
-        } else {
-            Log::Error(
-                fmt::format("[Settings] {} is unreadable ({}) and could not be kept ({}); starting with "
-                            "empty settings",
-                            file_.string(), why, keepError));
-        }
-        values_.clear();
-    };
-
-    std::string readError;
-    std::optional<std::string> text = ReadFile(file_, &readError);
-    if (!text) return reject(readError);
-    const SettingsJson root = SettingsJson::parse(*text, nullptr, false);
-    if (root.is_discarded()) return reject("not valid JSON");
-    if (!root.is_object()) return reject("not a JSON object");
-
+    std::map<std::string, Value, std::less<>> read;
     // Every entry must be whole; a half-understood file is kept aside rather than half-loaded and then
     // overwritten on the next save.
-    for (const auto& [key, entry] : root.items()) {
-        const auto type = entry.is_object() ? entry.find("type") : entry.end();
-        const auto value = entry.is_object() ? entry.find("value") : entry.end();
-        if (!entry.is_object() || type == entry.end() || value == entry.end() || !type->is_string()) {
-            return reject(fmt::format("entry \"{}\" has no type and value", key));
+    auto parse = [&read](std::string_view text) {
+        RecordParse result;
+        SettingsJson root;
+        try {
+            root = SettingsJson::parse(text.begin(), text.end());
+        } catch (const SettingsJson::exception& e) {
+            result.error = std::string("not valid JSON (") + e.what() + ")";
+            return result;
         }
-        const auto& typeName = type->get_ref<const std::string&>();
-        if (typeName == TYPE_INT) {
-            std::optional<int> number = IntFromJson(*value);
-            if (!number) return reject(fmt::format("entry \"{}\" is not an int", key));
-            values_.emplace(key, *number);
-        } else if (typeName == TYPE_FLOAT) {
-            std::optional<float> real = FloatFromJson(*value);
-            if (!real) return reject(fmt::format("entry \"{}\" is not a float", key));
-            values_.emplace(key, *real);
-        } else if (typeName == TYPE_STRING && value->is_string()) {
-            values_.emplace(key, value->get<std::string>());
-        } else {
-            return reject(fmt::format("entry \"{}\" has an unknown type or a wrong value", key));
+        if (!root.is_object()) {
+            result.error = "not a JSON object";
+            return result;
         }
-    }
+        for (const auto& [key, entry] : root.items()) {
+            const auto type = entry.is_object() ? entry.find("type") : entry.end();
+            const auto value = entry.is_object() ? entry.find("value") : entry.end();
+            if (!entry.is_object() || type == entry.end() || value == entry.end() || !type->is_string()) {
+                result.error = fmt::format("entry \"{}\" has no type and value", key);
+                return result;
+            }
+            const auto& typeName = type->get_ref<const std::string&>();
+            if (typeName == TYPE_INT) {
+                std::optional<int> number = IntFromJson(*value);
+                if (!number) {
+                    result.error = fmt::format("entry \"{}\" is not an int", key);
+                    return result;
+                }
+                read.emplace(key, *number);
+            } else if (typeName == TYPE_FLOAT) {
+                std::optional<float> real = FloatFromJson(*value);
+                if (!real) {
+                    result.error = fmt::format("entry \"{}\" is not a float", key);
+                    return result;
+                }
+                read.emplace(key, *real);
+            } else if (typeName == TYPE_STRING && value->is_string()) {
+                read.emplace(key, value->get<std::string>());
+            } else {
+                result.error = fmt::format("entry \"{}\" has an unknown type or a wrong value", key);
+                return result;
+            }
+        }
+        result.parsed = true;
+        return result;
+    };
+    if (file_.Load(parse) == RecordLoad::Loaded) values_ = std::move(read);
 }
 
 }  // namespace engine

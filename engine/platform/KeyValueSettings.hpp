@@ -8,7 +8,11 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/platform/RecordFile.hpp"
+
 namespace engine {
+
+class RecordHealth;
 
 /// Persistent key-value settings with int, float and string values, kept as JSON in one file
 /// ("settings.json" in the data folder). Main thread only.
@@ -21,9 +25,10 @@ public:
 
     /// In-memory settings that are never written (tests, tools).
     KeyValueSettings();
-    /// Settings stored in `file`, loaded now. A file that cannot be read or parsed is kept beside as
-    /// "settings.json.corrupt", logged, and the settings start empty.
-    explicit KeyValueSettings(std::filesystem::path file);
+    /// Settings stored in `file`, loaded now through a RecordFile (`health` as there): a file that does not
+    /// parse is kept beside as "settings.json.corrupt-<time>" and the settings start empty; one that cannot
+    /// be read is left as it is, the settings start empty and are not written over it in this run.
+    explicit KeyValueSettings(std::filesystem::path file, RecordHealth* health = nullptr);
     ~KeyValueSettings();
     KeyValueSettings(const KeyValueSettings&) = delete;
     KeyValueSettings& operator=(const KeyValueSettings&) = delete;
@@ -40,11 +45,11 @@ public:
     void DeleteAll();
 
     /// Writes pending changes. True when there was nothing to write, in memory-only mode, or the write
-    /// succeeded; a failed write is logged and the changes stay pending.
+    /// succeeded; a failed (or refused) write is logged and the changes stay pending.
     bool Save();
     bool IsDirty() const { return dirty_; }
     /// Empty in memory-only mode.
-    const std::filesystem::path& FilePath() const { return file_; }
+    const std::filesystem::path& FilePath() const { return file_.Path(); }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -53,7 +58,7 @@ private:
     void Put(std::string_view key, Value value);
     void Load();
 
-    std::filesystem::path file_;
+    RecordFile file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
 };

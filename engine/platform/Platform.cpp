@@ -5,6 +5,7 @@
 #include "engine/platform/DeviceId.hpp"
 #include "engine/platform/KeyValueSettings.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/RecordHealth.hpp"
 
 namespace engine {
 
@@ -20,9 +21,6 @@ Platform::Platform(const std::filesystem::path& dataDir, const std::string& fake
     } else {
         dataPath_ = dataDir;
     }
-    settings_ = persistentSettings && !dataPath_.empty()
-                    ? std::make_unique<KeyValueSettings>(dataPath_ / KeyValueSettings::FILE_NAME)
-                    : std::make_unique<KeyValueSettings>();
     const Clock::Drive drive = simulatedTime ? Clock::Drive::Frames : Clock::Drive::RealTime;
     if (!fakeNow.empty()) {
         if (auto start = DateTime::ParseIso(fakeNow)) {
@@ -35,6 +33,11 @@ Platform::Platform(const std::filesystem::path& dataDir, const std::string& fake
         clock_ = std::make_unique<Clock>();
         clock_->SetDrive(drive);
     }
+    records_ = std::make_unique<RecordHealth>(clock_.get());
+    settings_ =
+        persistentSettings && !dataPath_.empty()
+            ? std::make_unique<KeyValueSettings>(dataPath_ / KeyValueSettings::FILE_NAME, records_.get())
+            : std::make_unique<KeyValueSettings>();
 }
 
 Platform::~Platform() {

@@ -10,6 +10,7 @@ namespace engine {
 
 class Clock;
 class KeyValueSettings;
+class RecordHealth;
 
 /// The machine services one engine owns; built from the command line's data folder and fake time.
 class Platform {
@@ -24,6 +25,10 @@ public:
     std::filesystem::path DataFile(std::string_view name) const { return dataPath_ / name; }
     KeyValueSettings& Settings() { return *settings_; }
     Clock& GetClock() { return *clock_; }
+    /// What the run's record files went through: the files not to write over, whether a save failed (a
+    /// script run then ends with a failure status), the problems the player is still to be told.
+    RecordHealth& Records() { return *records_; }
+    const RecordHealth& Records() const { return *records_; }
     /// The per-install random id, created on first use.
     const std::string& DeviceIdentifier();
     /// Moves a frame-driven clock on by the frame's unscaled time.
@@ -31,8 +36,11 @@ public:
 
 private:
     std::filesystem::path dataPath_;
-    std::unique_ptr<KeyValueSettings> settings_;
+    // Declared in the order they are built: the settings note their file's problems in the record health,
+    // which stamps kept files with the clock.
     std::unique_ptr<Clock> clock_;
+    std::unique_ptr<RecordHealth> records_;
+    std::unique_ptr<KeyValueSettings> settings_;
     std::string deviceId_;
 };
 

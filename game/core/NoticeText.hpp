@@ -21,6 +21,11 @@ struct NoticeText {
     static constexpr std::string_view NOT_ENOUGH = "notice.not_enough";
     /// A spin is asked for while the wheel turns.
     static constexpr std::string_view WHEEL_SPINNING = "notice.wheel_spinning";
+    /// A save file exists but could not be read: it is left as it is and nothing is saved over it until the
+    /// game starts again.
+    static constexpr std::string_view SAVE_UNREADABLE = "notice.save_unreadable";
+    /// A save did not reach the disk (a full disk, a read-only data folder).
+    static constexpr std::string_view SAVE_FAILED = "notice.save_failed";
     /// What `TextNotify.ShowDemo` shows, to try the notice out.
     static constexpr std::string_view DEMO = "notice.demo";
 };

@@ -1,10 +1,14 @@
 #include "game/core/SettingSave.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/platform/Log.hpp"
+#include "engine/platform/RecordFields.hpp"
 
 namespace game {
 
@@ -15,41 +19,34 @@ namespace {
 using SettingJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                          std::uint64_t, float>;
 
-void ReadBool(const SettingJson& j, const char* key, bool& field) {
-    if (auto it = j.find(key); it != j.end() && it->is_boolean()) field = it->get<bool>();
-}
-
-void ReadFloat(const SettingJson& j, const char* key, float& field) {
-    if (auto it = j.find(key); it != j.end() && it->is_number()) field = it->get<float>();
-}
-
-// JSON has no NaN or infinity (they would be written as null and lose the record): keep such a volume
-// representable.
-float Writable(float volume) {
-    return std::isfinite(volume) ? volume : 0.0f;
-}
+// The one field list of the stored text, for writing and reading. A volume that is not finite is written as
+// 0.0: JSON has no NaN nor infinity, and null would lose the field.
+struct Fields {
+    template <class V, engine::record::Of<SettingSave> R>
+    void operator()(V& v, R& save) const {
+        v("MusicEnabled", save.MusicEnabled);
+        v("SoundEnabled", save.SoundEnabled);
+        v("VibrateEnabled", save.VibrateEnabled);
+        v("MusicVolume", save.MusicVolume);
+        v("SoundVolume", save.SoundVolume);
+    }
+};
 
 }  // namespace
 
 std::string SettingSave::ToJson() const {
-    SettingJson j = SettingJson::object();
-    j["MusicEnabled"] = MusicEnabled;
-    j["SoundEnabled"] = SoundEnabled;
-    j["VibrateEnabled"] = VibrateEnabled;
-    j["MusicVolume"] = Writable(MusicVolume);
-    j["SoundVolume"] = Writable(SoundVolume);
-    return j.dump();
+    return engine::record::WriteObject<SettingJson>(Fields{}, *this, -1);
 }
 
 std::optional<SettingSave> SettingSave::FromJson(std::string_view text) {
-    const SettingJson j = SettingJson::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
     SettingSave save;
-    ReadBool(j, "MusicEnabled", save.MusicEnabled);
-    ReadBool(j, "SoundEnabled", save.SoundEnabled);
-    ReadBool(j, "VibrateEnabled", save.VibrateEnabled);
-    ReadFloat(j, "MusicVolume", save.MusicVolume);
-    ReadFloat(j, "SoundVolume", save.SoundVolume);
+    const engine::RecordParse parsed = engine::record::ReadObject<SettingJson>(text, Fields{}, save);
+    if (!parsed.parsed) return std::nullopt;
+    if (!parsed.issues.Empty()) {
+        engine::Log::Warning(
+            fmt::format("[Settings] the stored SETTING holds fields that keep their defaults: {}",
+                        parsed.issues.Summary()));
+    }
     return save;
 }
 

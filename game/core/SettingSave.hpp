@@ -21,8 +21,9 @@ struct SettingSave {
 
     /// The stored text. Volumes print with float precision, whole ones with a ".0" ("MusicVolume":1.0).
     std::string ToJson() const;
-    /// Reads a stored text: fields that are missing or of another type keep their defaults, unknown fields
-    /// are ignored. None when the text is not a JSON object.
+    /// Reads a stored text: fields that are missing keep their defaults, unknown fields are ignored; fields
+    /// of another type (or a volume beyond the float range) keep their defaults and are named in one warning.
+    /// None when the text is not JSON (1e400 included) or not a JSON object.
     static std::optional<SettingSave> FromJson(std::string_view text);
 };
 

@@ -15,7 +15,9 @@ namespace game {
 
 /// Owns the catalogues of items, level templates, character templates and quest definitions, loaded from the
 /// asset folders when the manager starts, and the one player record of the run, read from "GameData.dat" at
-/// start and written back when the app pauses or quits.
+/// start and written back when the app pauses or quits, and at the end of every frame in which it changed in
+/// a way the player would miss (MarkChanged). It also tells the player, by notices, when a record file of
+/// the run could not be read or saved.
 class DataManager : public Singleton<DataManager> {
 public:
     // ---- Catalogue side
@@ -66,11 +68,17 @@ public:
     /// The record held now, or none; never loads.
     game::PlayerData* LoadedPlayerData() const { return playerData.get(); }
 
-    /// Reads "GameData.dat", or starts a new player when there is none. A file that cannot be read or
-    /// parsed is logged, kept beside as "GameData.dat.corrupt", and a new player starts.
+    /// Reads "GameData.dat" through a RecordFile, or starts a new player when there is none. A file that does
+    /// not parse is kept beside as "GameData.dat.corrupt-<time>"; one that cannot be read stays as it is and
+    /// is not written over in this run. Either way a record already held is kept (never replaced by a new
+    /// player); without one a new player starts.
     void LoadData();
     /// Writes the record atomically (a crash leaves the old file or the new one). Without a record, nothing.
     void SaveData();
+    /// The record changed in a way the player would miss (a level passed, items gained or spent, a skin
+    /// chosen, a claim): it is written at the end of this frame, once however many changes the frame made.
+    void MarkChanged() { recordChanged = true; }
+    bool HasUnsavedChange() const { return recordChanged; }
     /// The data folder joined with FILE_DATA_NAME.
     std::filesystem::path pathFlie() const;
 
@@ -81,6 +89,8 @@ public:
 protected:
     /// Start-up: the player record first, then the catalogues, then the day-online check and the path line.
     void Start() override;
+    /// Writes a changed record, then tells the player about record files that could not be read or saved.
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -99,10 +109,20 @@ private:
     void Install(game::PlayerData data);
     /// A first start: the new player's record, whose creation publishes the LOGIN quest event.
     void CreateNewRecord();
+    /// The start on a new day: the LOGIN event, and its progress counted here when no quest listener hears it
+    /// (the listener comes after this manager in the boot).
+    void CheckDayOnline();
+    /// One notice for the oldest problem of the run's record files not told yet, once the scene's notice
+    /// line can show it.
+    void TellRecordProblems();
 
     std::unique_ptr<game::PlayerData> playerData;
     bool loading = false;
+    bool recordChanged = false;
     PropertySink propertySink;
+    // A notice waits until the scene loaded last has started its objects, a frame after its load.
+    int sceneLoadedFrame = -1;
+    double nextNoticeAt = 0;  // unscaled time before which no further record notice is shown
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 // ItemStack: an amount of one item, as rewards, prices, the inventory and the bag carry it.
 
+#include <concepts>
+#include <type_traits>
+
 #include "game/core/ItemID.hpp"
 
 namespace game {
@@ -25,6 +28,15 @@ struct ItemStack {
 
     bool operator==(const ItemStack&) const = default;
 };
+
+/// The fields of a stack in file order ("itemID", "amount"): the one list every save that holds stacks reads
+/// and writes them by (see engine/platform/RecordFields.hpp).
+template <class V, class S>
+requires std::same_as<std::remove_const_t<S>, ItemStack>
+void ItemStackFields(V& v, S& stack) {
+    v("itemID", stack.itemID);
+    v("amount", stack.amount);
+}
 
 /// `a + b` and `a * b` cut to the int range.
 int SaturatingAdd(int a, int b);

@@ -26,12 +26,19 @@ game::SpinSave* ListenerManager::spinSave() const {
     return data ? &data->SpinSave : nullptr;
 }
 
+bool ListenerManager::IsListening() {
+    const ListenerManager* listener = Find();
+    return listener && listener->listening;
+}
+
 void ListenerManager::OnEnable() {
+    listening = true;
     EventDispatcher::AddListener<EventKey::QuestEvent, ListenerManager>(this, &ListenerManager::OnQuestEvent);
     EventDispatcher::AddListener<EventKey::SpinChange, ListenerManager>(this, &ListenerManager::OnSpinChange);
 }
 
 void ListenerManager::OnDisable() {
+    listening = false;
     EventDispatcher::RemoveListener<EventKey::QuestEvent, ListenerManager>(this,
                                                                            &ListenerManager::OnQuestEvent);
     EventDispatcher::RemoveListener<EventKey::SpinChange, ListenerManager>(this,
@@ -61,8 +68,14 @@ void ListenerManager::OnSpinChange(const EventKey::SpinChange&) {
 }
 
 void ListenerManager::CheckSpin() {
-    const game::SpinSave* spin = spinSave();
-    if (!spin || spin->CanGetFree()) return;
+    game::SpinSave* spin = spinSave();
+    if (!spin) return;
+    // A start after now means the clock went back: counting down to it could lock the free spin for a year.
+    if (spin->RestartIfInFuture()) {
+        engine::Log::Warning("[ListennerManager] the spin cool-down started in the future; it restarts now");
+        if (DataManager* manager = DataManager::Find()) manager->MarkChanged();
+    }
+    if (spin->CanGetFree()) return;
     const engine::TimeSpan left = spin->TimeGetReward() - RecordNow();
     engine::Log::Info("Start Count Down Spin:" + ToSpanText(left));
     CountDownShow(left, [] {
@@ -73,7 +86,7 @@ void ListenerManager::CheckSpin() {
 
 void ListenerManager::CountDownShow(engine::TimeSpan time, std::function<void()> callBack) {
     tween.Kill(false);
-    // Whole seconds; a span beyond the int range (a save stamped far in the future) waits INT_MAX seconds.
+    // Whole seconds, held to the int range.
     const int64_t seconds = std::clamp<int64_t>(time.TotalSeconds(), 0, INT_MAX);
     tween = engine::Engine::Current()
                 .Tweens()

@@ -16,7 +16,8 @@ struct SpinSave;
 
 /// Adds every QuestEvent's amount to the quests it advances, and publishes SpinChange (GetNew true) when the
 /// free spin's cool-down ends. Listens only while active: events published meanwhile are lost, so it comes
-/// after DataManager in the boot list.
+/// after DataManager in the boot list (which counts the LOGIN of a new day itself when no listener hears it).
+/// A spin cool-down stamped in the future (the clock was moved back) restarts from now.
 class ListenerManager : public Singleton<ListenerManager> {
 public:
     /// The player record's quest lists; none without a data manager or a record.
@@ -31,6 +32,9 @@ public:
     /// The running cool-down timer (inactive when none runs).
     const engine::Tween& Timer() const { return tween; }
 
+    /// Whether a listener hears quest events now (it exists and is active).
+    static bool IsListening();
+
 protected:
     void OnEnable() override;
     void Start() override;
@@ -44,6 +48,7 @@ private:
     void CheckSpin();
 
     engine::Tween tween;
+    bool listening = false;
 };
 
 }  // namespace game

@@ -9,9 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.hpp"
-#include "engine/platform/KeyValueSettings.hpp"
 #include "engine/platform/Log.hpp"
-#include "engine/platform/Platform.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/EventKey.hpp"
 #include "game/data/DataManager.hpp"
@@ -19,8 +17,6 @@
 
 namespace game {
 namespace {
-
-constexpr const char* TOTAL_SPENT = "total_spent";
 
 // `a - b` cut to the int range (b may be INT_MIN, whose negation does not fit).
 int SaturatingSub(int a, int b) {
@@ -38,14 +34,12 @@ std::size_t StackIndex(std::vector<ItemStack>& stacks, ItemID itemID) {
     return stacks.size() - 1;
 }
 
-// Coins taken away through AddItem move the "total_spent" setting by the (negative) amount, and the
-// analytics user property follows it.
-void CountCoinsSpent(int amount) {
-    engine::KeyValueSettings& settings = engine::Engine::Current().GetPlatform().Settings();
-    const int total = SaturatingAdd(settings.GetInt(TOTAL_SPENT, 0), amount);
-    settings.SetInt(TOTAL_SPENT, total);
-    if (const DataManager* manager = DataManager::Instance())
-        manager->SetProperty(TOTAL_SPENT, std::to_string(total));
+// A change the player would miss after a crash: the manager writes its record at the end of the frame. A
+// record it does not hold (a copy, a test's own) asks nothing.
+void NoteChange(const PlayerData& data) {
+    if (!engine::Engine::HasCurrent()) return;
+    DataManager* manager = DataManager::Find();
+    if (manager && manager->LoadedPlayerData() == &data) manager->MarkChanged();
 }
 
 }  // namespace
@@ -57,12 +51,13 @@ engine::DateTime PlayerData::SaveTime::ConvertToDateTime(std::string_view value)
     return ParseDateText(value);
 }
 
-void PlayerData::SaveTime::CheckDayOnline() {
+bool PlayerData::SaveTime::CheckDayOnline() {
     const engine::DateTime today = RecordToday();
-    if (today == ConvertToDateTime(lastTimeOnline).Date()) return;
+    if (today == ConvertToDateTime(lastTimeOnline).Date()) return false;
     lastTimeOnline = ToDateText(today);
     EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::LOGIN, 1, CharID::NONE));
     dayOnline = SaturatingAdd(dayOnline, 1);
+    return true;
 }
 
 PlayerData PlayerData::NewPlayer(engine::DateTime now) {
@@ -74,27 +69,28 @@ PlayerData PlayerData::NewPlayer(engine::DateTime now) {
 }
 
 bool PlayerData::AddItem(const ItemStack& itemStack) {
-    const std::size_t i = StackIndex(Eventory, itemStack.itemID);
     if (itemStack.amount < 0) {
-        // Compared in 64 bits: the deduction of INT_MIN has no int negation.
-        if (static_cast<int64_t>(Eventory[i].amount) < -static_cast<int64_t>(itemStack.amount)) return false;
-        if (itemStack.itemID == ItemID::COIN) CountCoinsSpent(itemStack.amount);
+        engine::Log::Warning(fmt::format("Add {} negative {}", ToString(itemStack.itemID), itemStack.amount));
+        return false;
     }
+    const std::size_t i = StackIndex(Eventory, itemStack.itemID);
     Eventory[i].amount = SaturatingAdd(Eventory[i].amount, itemStack.amount);
+    NoteChange(*this);
     EventDispatcher::Dispatch(EventKey::IteamChange(itemStack.itemID, Eventory[i].amount, itemStack.amount));
     return true;
 }
 
 void PlayerData::AddItem(const std::vector<ItemStack>& itemStacks) {
-    for (const ItemStack& stack : itemStacks) {
-        if (stack.amount < 0) {
-            engine::Log::Warning(fmt::format("Add {} negative {}", ToString(stack.itemID), stack.amount));
-        }
-        AddItem(stack);
-    }
+    for (const ItemStack& stack : itemStacks) AddItem(stack);
 }
 
 bool PlayerData::RemoveItem(const ItemStack& itemStack) {
+    if (itemStack.amount < 0) {
+        // Spending a negative amount would add to the stock.
+        engine::Log::Warning(
+            fmt::format("Remove {} negative {}", ToString(itemStack.itemID), itemStack.amount));
+        return false;
+    }
     const std::size_t i = StackIndex(Eventory, itemStack.itemID);
     if (Eventory[i].amount < itemStack.amount) return false;
     if (itemStack.itemID == ItemID::COIN) {
@@ -103,6 +99,7 @@ bool PlayerData::RemoveItem(const ItemStack& itemStack) {
         EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::SPENTGEM, itemStack.amount, CharID::NONE));
     }
     Eventory[i].amount = SaturatingSub(Eventory[i].amount, itemStack.amount);
+    NoteChange(*this);
     EventDispatcher::Dispatch(EventKey::IteamChange(itemStack.itemID, Eventory[i].amount, itemStack.amount));
     return true;
 }
@@ -123,13 +120,16 @@ ItemStack& PlayerData::GetItemSaveByItemIdADShop(ItemID itemID) {
 }
 
 void PlayerData::PassLevel(int level) {
-    if (level >= Level) Level = SaturatingAdd(level, 1);
+    if (level < Level) return;
+    Level = SaturatingAdd(level, 1);
+    NoteChange(*this);
 }
 
 void PlayerData::SetSkinID(ItemID id) {
     if (id == SkinID) return;
     const ItemID before = SkinID;
     SkinID = id;
+    NoteChange(*this);
     EventDispatcher::Dispatch(EventKey::EventSkinChange(before, id));
 }
 

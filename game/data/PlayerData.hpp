@@ -15,8 +15,10 @@
 namespace game {
 
 /// The player record: next level, inventory, selected skin, ad-shop counters, spin and daily-reward records,
-/// quests, days online and one-time flags. Fields are in file order. Operations change the record in memory
-/// only; DataManager writes it when the app pauses or quits. Amount arithmetic saturates at the int limits.
+/// quests, days online and one-time flags. Fields are in file order. Operations change the record in memory;
+/// on the record the DataManager holds, a change the player would miss (a level passed, items gained or
+/// spent, a skin chosen) also asks the manager to write it at the end of the frame. Amount arithmetic
+/// saturates at the int limits.
 ///
 /// A default PlayerData holds the new player's values with empty date stamps; NewPlayer stamps them.
 struct PlayerData {
@@ -32,8 +34,8 @@ struct PlayerData {
 
         static engine::DateTime ConvertToDateTime(std::string_view value);
         /// On a start on another day than lastTimeOnline (later or earlier): stamp today, publish the LOGIN
-        /// quest event and count the day (saturating).
-        void CheckDayOnline();
+        /// quest event and count the day (saturating). True when it was another day.
+        bool CheckDayOnline();
 
         bool operator==(const SaveTime&) const = default;
     };
@@ -55,14 +57,14 @@ struct PlayerData {
     /// publishes nothing; the data manager announces the new player's login.
     static PlayerData NewPlayer(engine::DateTime now);
 
-    /// Adds the stack's amount to the inventory. A negative amount is a deduction: false, and nothing
-    /// changes, when the stock is smaller; for COIN it also moves the "total_spent" setting. Publishes
-    /// IteamChange.
+    /// Adds the stack's amount to the inventory and publishes IteamChange. A negative amount is refused
+    /// with a warning ("Add COIN negative -3"): false, and nothing changes (paying is RemoveItem).
     bool AddItem(const ItemStack& itemStack);
-    /// Each stack in turn; a negative one is logged first.
+    /// Each stack in turn; each negative one is refused with its warning.
     void AddItem(const std::vector<ItemStack>& itemStacks);
     /// Takes the stack's amount away when the stock holds at least that much; spending coins or gems
-    /// publishes its quest event. Publishes IteamChange.
+    /// publishes its quest event. Publishes IteamChange. A negative amount, which would add to the stock, is
+    /// refused with a warning: false, and nothing changes.
     bool RemoveItem(const ItemStack& itemStack);
     /// The inventory holds more than 0 of the item (an item never seen gives false and adds no stack).
     bool Enought(ItemID itemID) const;

@@ -25,13 +25,21 @@ std::vector<QuestSave> ListOf(std::initializer_list<QuestID> kinds, int level) {
     return list;
 }
 
-// Every kind of the quest catalogue, in catalogue order, but the two that head each periodic list.
+// Achievements (201 and up) have a list of their own, and no event advances them: in a daily, weekly or
+// monthly list nothing could ever finish one.
+bool IsAchievement(QuestID kind) {
+    return static_cast<int>(kind) >= static_cast<int>(QuestID::PASSLEVEL_500);
+}
+
+// Every kind of the quest catalogue, in catalogue order, but the two that head each periodic list and the
+// achievements.
 std::vector<QuestID> OtherCatalogueKinds() {
     std::vector<QuestID> kinds;
     if (const DataManager* manager = DataManager::Instance()) {
         for (const auto& quest : manager->LstQuestData()) {
-            if (quest->questID != QuestID::LOGIN && quest->questID != QuestID::WATCHADS) {
-                kinds.push_back(quest->questID);
+            const QuestID kind = quest->questID;
+            if (kind != QuestID::LOGIN && kind != QuestID::WATCHADS && !IsAchievement(kind)) {
+                kinds.push_back(kind);
             }
         }
     }

@@ -83,10 +83,10 @@ struct QuestMSave {
     engine::DateTime DateStart() const;
 
     /// A new daily list: LOGIN, WATCHADS and AMOUNT_QUESTDAY other kinds drawn from the catalogue (as many as
-    /// it has when fewer), then the LOGIN quest event and QuestUpdate.
+    /// it has when fewer; never an achievement), then the LOGIN quest event and QuestUpdate.
     void GetNewQuestDay();
-    /// `lst` rebuilt at `level` (LOGIN, WATCHADS, then every other catalogue kind), strTimeWeek today,
-    /// QuestUpdate.
+    /// `lst` rebuilt at `level` (LOGIN, WATCHADS, then every other catalogue kind but the achievements),
+    /// strTimeWeek today, QuestUpdate.
     void GetNewQuestWeek(std::vector<QuestSave>& lst, int level);
     /// As GetNewQuestWeek, stamping strTimeMonth.
     void GetNewQuestMonth(std::vector<QuestSave>& lst, int level);

@@ -22,4 +22,10 @@ void SpinSave::SetTimeStart() {
     str_timeStart = ToDateText(RecordNow());
 }
 
+bool SpinSave::RestartIfInFuture() {
+    if (DateStart() <= RecordNow()) return false;
+    SetTimeStart();
+    return true;
+}
+
 }  // namespace game

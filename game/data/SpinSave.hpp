@@ -8,7 +8,8 @@
 namespace game {
 
 /// When the last free spin was taken; the next one is free TIME_COUNT_DOWN seconds later. Follows the wall
-/// clock, so moving the device clock forward brings the free spin earlier.
+/// clock, so moving the device clock forward brings the free spin earlier; a start after now (the clock was
+/// moved back) is restarted from now by RestartIfInFuture, so the wait is never longer than one cool-down.
 struct SpinSave {
     /// Seconds between two free spins; not stored.
     static constexpr int TIME_COUNT_DOWN = 1800;
@@ -25,6 +26,8 @@ struct SpinSave {
     bool CanGetFree() const;
     /// The cool-down starts now (a free spin was taken).
     void SetTimeStart();
+    /// When the stored start is later than now, the cool-down starts now instead; true when it did.
+    bool RestartIfInFuture();
 
     bool operator==(const SpinSave&) const = default;
 };

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <string>
-#include <system_error>
 
 #include <fmt/format.h>
 
 #include "engine/Engine.hpp"
 #include "engine/input/BoxCollider2D.hpp"
 #include "engine/object/GameObject.hpp"
-#include "engine/platform/AtomicFile.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/platform/RecordFile.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "game/core/EventDispatcher.hpp"
@@ -342,31 +341,9 @@ void GamePlayManager::Revive(bool addPower) {
 // ---- The level save
 
 void GamePlayManager::LoadGameLevelSave() {
-    levelSave = std::make_unique<LevelGameSave>();
-    const std::filesystem::path path = pathFlie();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        engine::Log::Info("[DATA] Read file no found.\n <path>: " + path.string());
-        return;
-    }
-    std::string error;
-    std::optional<LevelGameSave> read;
-    if (std::optional<std::string> text = engine::ReadFile(path, &error))
-        read = ReadLevelGameSave(*text, &error);
-    if (read) {
-        *levelSave = std::move(*read);
-        return;
-    }
-    engine::Log::Error(
-        fmt::format("[DATA] Read file no found.\n <path>: {}\n <error>: {}", path.string(), error));
-    // Kept beside, so the fresh start that follows does not lose the player's file for good.
-    std::string keepError;
-    if (engine::KeepCorrupt(path, &keepError)) {
-        engine::Log::Warning(fmt::format("[DATA] The unreadable file is kept as {}; the level starts fresh.",
-                                         engine::CorruptPath(path).string()));
-    } else {
-        engine::Log::Error(fmt::format("[DATA] The unreadable file could not be kept: {}", keepError));
-    }
+    engine::RecordFile file =
+        LevelGameSaveFile(pathFlie(), &engine::Engine::Current().GetPlatform().Records());
+    levelSave = std::make_unique<LevelGameSave>(LoadLevelGameSave(file));
 }
 
 void GamePlayManager::CreateLevelSave() {
@@ -412,16 +389,8 @@ void GamePlayManager::DeleteGameLevelSave() {
 }
 
 void GamePlayManager::WriteSave() {
-    const std::string text = WriteLevelGameSave(LevelSave());
-    const std::filesystem::path path = pathFlie();
-    std::string error;
-    if (engine::WriteFileAtomic(path, text, &error)) {
-        engine::Log::Info("[DATA] Write file LevelSave completed.\n <path>: " + path.string() +
-                          "\n <content>: " + text);
-    } else {
-        engine::Log::Error(fmt::format("[DATA] Write file LevelSave failed.\n <path>: {}\n <error>: {}",
-                                       path.string(), error));
-    }
+    LevelGameSaveFile(pathFlie(), &engine::Engine::Current().GetPlatform().Records())
+        .Save(WriteLevelGameSave(LevelSave()));
 }
 
 void GamePlayManager::WriteFinishedLevel() {

@@ -1,6 +1,8 @@
 #pragma once
 // LevelGameSave: the snapshot of a level in progress, and its file form "GameLevelSave.dat".
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +14,18 @@
 #include "game/rules/CellData.hpp"
 #include "game/rules/CellIndex.hpp"
 
+namespace engine {
+class RecordFile;
+class RecordHealth;
+class RecordIssues;
+}  // namespace engine
+
 namespace game {
+
+/// The longest lists the reader takes: characters in one cell, stacks in the bag. Cells and unlocked rooms
+/// take the general list limit (engine::record::MAX_LIST). A longer list keeps its default and is noted.
+inline constexpr std::size_t MAX_SAVE_CELL_CHARS = 1000;
+inline constexpr std::size_t MAX_SAVE_BAG = 1000;
 
 /// One level in progress: the level number it was taken from (-1: none in progress), one cell per room in
 /// castle order (the hero's entry first in its own room), the hero's skin, weapon and bag, and the unlocked
@@ -33,10 +46,19 @@ struct LevelGameSave {
 ///  "WeaponID":0,"lstItemBag":[{"itemID":110,"amount":1}],"lstRoomUnLock":[{"x":0,"y":1}]}
 std::string WriteLevelGameSave(const LevelGameSave& save);
 
-/// Reads the file form. Keys may come in any order and unknown keys are ignored; a missing key, or one whose
-/// value has the wrong type, keeps its default, and a list entry of the wrong type reads as a default entry.
-/// Whole numbers outside the int range are held at its limits. None, with `error` saying why, when the text
-/// is not JSON or not a JSON object.
-std::optional<LevelGameSave> ReadLevelGameSave(std::string_view text, std::string* error = nullptr);
+/// Reads the file form. Keys may come in any order and unknown keys are ignored; a missing key keeps its
+/// default. A value that does not fit (another JSON type, a whole number outside the int range, a list
+/// beyond its limit) keeps its default and is noted in `issues` with the field's name; a list entry that
+/// does not fit reads as a default entry. None, with `error` saying why, when the text is not JSON (a number
+/// such as 1e400 included) or not a JSON object.
+std::optional<LevelGameSave> ReadLevelGameSave(std::string_view text, std::string* error = nullptr,
+                                               engine::RecordIssues* issues = nullptr);
+
+/// "GameLevelSave.dat" at `path` as a record file, with its log lines ("[DATA] Write file LevelSave
+/// completed." ...); `health` as for any record file.
+engine::RecordFile LevelGameSaveFile(std::filesystem::path path, engine::RecordHealth* health);
+/// The save in `file`, or a new empty one (Level -1) when the file is missing or cannot be used (which the
+/// record file logs, and keeps aside or leaves alone).
+LevelGameSave LoadLevelGameSave(engine::RecordFile& file);
 
 }  // namespace game

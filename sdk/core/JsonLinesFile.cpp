@@ -1,6 +1,7 @@
 #include "sdk/core/JsonLinesFile.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,8 +18,20 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path path, std::string tag)
 int JsonLinesFile::Open(std::string* error) {
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) *error = std::strerror(errno);
+    // O_NONBLOCK: a FIFO in the file's place would otherwise hold the open until a reader comes. O_NOFOLLOW:
+    // a link in its place could send the lines into any file the game may write.
+    const int fd =
+        ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        *error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        return fd;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        *error = "not a regular file";
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
 

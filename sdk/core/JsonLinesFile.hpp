@@ -14,8 +14,10 @@ public:
     /// `tag` starts the log line of a failure ("[Analytics]").
     JsonLinesFile(std::filesystem::path path, std::string tag);
 
-    /// Appends `line` and a line break, creating the folder and the file when missing. A failure is logged
-    /// once until the next success (an unwritable folder would otherwise log every event) and returns false.
+    /// Appends `line` and a line break, creating the folder and the file when missing. Only a regular file is
+    /// written: a symbolic link in its place is not followed and a FIFO is not waited on, both fail at once.
+    /// A failure is logged once until the next success (an unwritable folder would otherwise log every event)
+    /// and returns false.
     bool Append(std::string_view line);
     /// Whether the file can be opened for appending now (creates it, empty, when missing).
     bool CanWrite();

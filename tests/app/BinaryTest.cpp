@@ -137,6 +137,8 @@ TEST_F(BinaryTest, QuitSignalsEndARunCleanly) {
         {"open-ended run, SIGINT", SIGINT, {"--headless"}},
         {"script waiting on stdin, SIGTERM", SIGTERM, {"--headless", "--script", "-"}},
         {"script waiting on stdin, SIGINT", SIGINT, {"--headless", "--script", "-"}},
+        {"open-ended run, SIGHUP", SIGHUP, {"--headless"}},
+        {"script waiting on stdin, SIGQUIT", SIGQUIT, {"--headless", "--script", "-"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -74,22 +74,62 @@ TEST_F(AtomicFileTest, ReadFileOfMissingOrFolderIsNone) {
     EXPECT_EQ(ReadFile(dir.Root()), std::nullopt);
 }
 
-TEST_F(AtomicFileTest, KeepCorruptMovesFileAsideReplacingOlderCopy) {
-    const auto path = dir / "GameData.dat";
-    ASSERT_TRUE(WriteFileAtomic(path, "first bad"));
-    ASSERT_TRUE(KeepCorrupt(path));
-    ASSERT_TRUE(WriteFileAtomic(path, "second bad"));
-    ASSERT_TRUE(KeepCorrupt(path));
+const DateTime STAMP = *DateTime::FromParts(2026, 12, 18, 9, 30, 15);
 
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"GameData.dat.corrupt"});
-    EXPECT_EQ(ReadFile(CorruptPath(path)), "second bad");
+TEST_F(AtomicFileTest, KeptFilesCarryTheirTimeAndNeverReplaceOneAnother) {
+    const auto path = dir / "GameData.dat";
+    EXPECT_EQ(CorruptPath(path, STAMP), dir / "GameData.dat.corrupt-20261218-093015");
+    EXPECT_EQ(CorruptPath(path, STAMP, 3), dir / "GameData.dat.corrupt-20261218-093015-3");
+
+    // Moved aside twice and copied once in the same second: three files, each with what it was given.
+    ASSERT_TRUE(WriteFileAtomic(path, "first bad"));
+    EXPECT_EQ(KeepCorrupt(path, STAMP), CorruptPath(path, STAMP));
+    ASSERT_TRUE(WriteFileAtomic(path, "second bad"));
+    EXPECT_EQ(KeepCorrupt(path, STAMP), CorruptPath(path, STAMP, 2));
+    ASSERT_TRUE(WriteFileAtomic(path, "read with damage"));
+    EXPECT_EQ(KeepCopy(path, "read with damage", STAMP), CorruptPath(path, STAMP, 3));
+
+    EXPECT_EQ(ReadFile(CorruptPath(path, STAMP)), "first bad");
+    EXPECT_EQ(ReadFile(CorruptPath(path, STAMP, 2)), "second bad");
+    EXPECT_EQ(ReadFile(CorruptPath(path, STAMP, 3)), "read with damage");
+    EXPECT_EQ(ReadFile(path), "read with damage") << "a copy leaves the original in place";
+    EXPECT_EQ(dir.Entries().size(), 4u);
 }
 
 TEST_F(AtomicFileTest, KeepCorruptOfMissingFileFails) {
     std::string error;
-    EXPECT_FALSE(KeepCorrupt(dir / "nothing", &error));
+    EXPECT_FALSE(KeepCorrupt(dir / "nothing", STAMP, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(dir.Entries().empty());
+}
+
+TEST_F(AtomicFileTest, ReadRegularFileSortsWhatItFinds) {
+    ASSERT_TRUE(WriteFileAtomic(dir / "small", "12345"));
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder");
+    struct Case {
+        const char* name;
+        std::uintmax_t maxBytes;
+        ReadStatus status;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"small", 5, ReadStatus::Read, "12345"},  // exactly at the limit
+        {"small", 4, ReadStatus::TooLarge, ""},
+        {"missing", 100, ReadStatus::Missing, ""},
+        // A FIFO with no writer would block an ordinary open for ever; it is refused at once.
+        {"fifo", 100, ReadStatus::Failed, ""},
+        {"folder", 100, ReadStatus::Failed, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at most " + std::to_string(c.maxBytes));
+        const FileRead read = ReadRegularFile(dir / c.name, c.maxBytes);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.content, c.content);
+        if (c.status != ReadStatus::Read) {
+            EXPECT_NE(read.error.find(c.name), std::string::npos) << read.error;
+        }
+    }
 }
 
 }  // namespace

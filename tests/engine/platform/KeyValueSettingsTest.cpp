@@ -4,10 +4,14 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/platform/AtomicFile.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/RecordHealth.hpp"
+#include "tests/support/FifoGuard.hpp"
 #include "tests/support/ScratchDir.hpp"
 
 namespace engine {
@@ -18,6 +22,14 @@ using testsupport::ScratchDir;
 class KeyValueSettingsTest : public ::testing::Test {
 protected:
     std::filesystem::path File() const { return dir / KeyValueSettings::FILE_NAME; }
+    /// The files kept aside beside the settings ("settings.json.corrupt-<time>"), oldest name first.
+    std::vector<std::filesystem::path> Kept() const {
+        std::vector<std::filesystem::path> kept;
+        for (const std::string& name : dir.Entries())
+            if (name.rfind("settings.json.corrupt-", 0) == 0) kept.push_back(dir / name);
+        return kept;
+    }
+    LogCapture quiet;  // saves log their content at debug level
     ScratchDir dir;
 };
 
@@ -170,11 +182,11 @@ TEST_F(KeyValueSettingsTest, CorruptFileIsKeptAndSettingsStartEmpty) {
         {"int too small", R"({"a":{"type":"int","value":-2147483649}})"},
         {"string holding a number", R"({"a":{"type":"string","value":3}})"},
         {"float holding other text", R"({"a":{"type":"float","value":"fast"}})"},
+        {"a number no float holds", R"({"a":{"type":"float","value":1e400}})"},
     };
+    size_t kept = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::error_code ec;
-        std::filesystem::remove(CorruptPath(File()), ec);
         ASSERT_TRUE(WriteFileAtomic(File(), c.text));
 
         LogCapture log;
@@ -183,10 +195,15 @@ TEST_F(KeyValueSettingsTest, CorruptFileIsKeptAndSettingsStartEmpty) {
             EXPECT_FALSE(settings.HasKey("a"));
             EXPECT_FALSE(settings.IsDirty());
         }
-        EXPECT_EQ(log.Count(LogLevel::Error, "settings.json.corrupt"), 1u);
-        EXPECT_EQ(ReadFile(CorruptPath(File())), c.text);
+        EXPECT_EQ(log.Count(LogLevel::Error, "settings.json.corrupt-"), 1u);
+        // Every bad file is kept: the kept ones never replace each other.
+        ASSERT_EQ(Kept().size(), ++kept);
         EXPECT_FALSE(std::filesystem::exists(File()));  // nothing changed, so nothing was written
     }
+    std::multiset<std::string> texts, keptTexts;
+    for (const Case& c : cases) texts.insert(c.text);
+    for (const auto& file : Kept()) keptTexts.insert(ReadFile(file).value_or("?"));
+    EXPECT_EQ(keptTexts, texts);
 }
 
 TEST_F(KeyValueSettingsTest, CorruptFileDoesNotBlockNewSaves) {
@@ -197,7 +214,27 @@ TEST_F(KeyValueSettingsTest, CorruptFileDoesNotBlockNewSaves) {
         settings.SetInt("total_spent", 5);
     }
     EXPECT_EQ(KeyValueSettings(File()).GetInt("total_spent"), 5);
-    EXPECT_EQ(ReadFile(CorruptPath(File())), "{garbage");
+    ASSERT_EQ(Kept().size(), 1u);
+    EXPECT_EQ(ReadFile(Kept()[0]), "{garbage");
+}
+
+TEST_F(KeyValueSettingsTest, AFileThatCannotBeReadIsNeverWrittenOverInThatRun) {
+    // A FIFO in the file's place: the start neither waits on it nor replaces it, and says so.
+    ASSERT_TRUE(testsupport::MakeFifo(File()));
+    LogCapture log;
+    RecordHealth health;
+    std::unique_ptr<KeyValueSettings> settings;
+    EXPECT_TRUE(testsupport::FinishesWithoutWaiting(
+        File(), [&] { settings = std::make_unique<KeyValueSettings>(File(), &health); }));
+    settings->SetInt("a", 1);
+    EXPECT_FALSE(settings->Save());
+    EXPECT_TRUE(settings->IsDirty());
+    settings.reset();  // the destructor's save is refused too
+    EXPECT_TRUE(std::filesystem::is_fifo(File()));
+    EXPECT_TRUE(Kept().empty());
+    EXPECT_TRUE(health.SaveFailed());
+    EXPECT_EQ(health.TakeUntold(), RecordHealth::Problem::Unreadable);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[Settings] cannot save settings."));
 }
 
 TEST_F(KeyValueSettingsTest, FailedSaveIsLoggedAndStaysPending) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/platform/Log.hpp"
 #include "game/core/SettingSave.hpp"
 
 namespace game {
@@ -62,11 +63,30 @@ TEST(SettingSaveTest, ReadingIsLenientFieldByField) {
         {R"({"VibrateEnabled":"no","MusicVolume":"loud","Extra":1})", SettingSave{}},  // mistyped, unknown
         {R"({"SoundVolume":3,"MusicEnabled":1})", loud},  // a number is no switch
         {"{", std::nullopt},
+        {R"({"MusicVolume":1e400})", std::nullopt},  // no number holds it: refused, not thrown
+        {R"({"MusicVolume":1e39})", std::nullopt},   // beyond a float, which the stored text's numbers are
         {"[true]", std::nullopt},
         {"42", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(SettingSave::FromJson(c.text), c.expected) << c.text;
+}
+
+TEST(SettingSaveTest, FieldsThatKeepTheirDefaultsAreNamedInOneWarning) {
+    engine::LogCapture log;
+    const auto read = SettingSave::FromJson(R"({"MusicEnabled":1,"SoundVolume":[1],"MusicVolume":0.5})");
+    ASSERT_TRUE(read);
+    SettingSave expected;
+    expected.MusicVolume = 0.5f;
+    EXPECT_EQ(*read, expected);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "[Settings] the stored SETTING holds fields that keep their defaults: field "
+                             "\"MusicEnabled\" holds a whole number where true or false goes; field "
+                             "\"SoundVolume\" holds an array where a number goes"));
+    log.Clear();
+    SettingSave::FromJson(R"({"MusicEnabled":false,"Extra":1})");
+    EXPECT_TRUE(log.Lines().empty()) << "missing and unknown fields are no damage";
 }
 
 TEST(SettingSaveTest, WhatIsWrittenReadsBack) {

@@ -141,6 +141,24 @@ TEST_F(ListenerManagerTest, AnEventBeforeAnyLoadLoadsTheRecordOnceAndCounts) {
     EXPECT_EQ(Quests().LstQuestDay[0].Amount, 1);
 }
 
+// A start on a new day: the data manager's day check publishes LOGIN before the listener exists (it is made
+// after the manager at boot), and once more while one listens.
+TEST_F(ListenerManagerTest, TheLoginOfANewDayCountsOnceWhetherOrNotTheListenerExistsYet) {
+    for (bool listenerFirst : {false, true}) {
+        SCOPED_TRACE(listenerFirst ? "listener first" : "data manager first, as at boot");
+        test::WriteText(SaveFile(), R"({"saveTime": {"lastTimeOnline": "12/17/2026 00:00:00"}})");
+        if (listenerFirst) StartListener();
+        DataManager& manager = StartDataManager();
+        if (!listenerFirst) StartListener();
+        EXPECT_EQ(Amounts(Quests().LstQuestDay), (std::vector<int>{2, 0, 0, 0}));
+        EXPECT_EQ(Quests().LstQuestWeek[0].Amount, 2);
+        EXPECT_EQ(Quests().LstQuestMonth[0].Amount, 2);
+        engine::Object::Destroy(&manager.gameObject());
+        engine::Object::Destroy(&ListenerManager::Find()->gameObject());
+        Tick();
+    }
+}
+
 class SpinTimerTest : public ListenerManagerTest {
 protected:
     SpinTimerTest() {
@@ -205,12 +223,31 @@ TEST_F(SpinTimerTest, CountDownShowReplacesTheTimerAndEndsAtOnceWhenNothingIsLef
     EXPECT_EQ(second, 1);
 }
 
-TEST_F(SpinTimerTest, AStampFarInTheFutureWaitsWithoutOverflow) {
-    Record().SpinSave.str_timeStart = "12/31/9999 23:59:59";
-    ListenerManager& listener = StartListener();
-    EXPECT_TRUE(listener.Timer().IsActive());
-    EXPECT_TRUE(log.Contains("Start Count Down Spin:2912091.14:29:44"));
-    EXPECT_FLOAT_EQ(listener.Timer().Duration(), static_cast<float>(INT_MAX));
+TEST_F(SpinTimerTest, AStartInTheFutureRestartsTheCountDownFromNow) {
+    // The clock was moved back: counting down to a start a year ahead would lock the free spin for 365 days.
+    const char* stamps[] = {"12/18/2027 09:30:15", "12/31/9999 23:59:59", "12/18/2026 09:30:16"};
+    for (const char* stamp : stamps) {
+        SCOPED_TRACE(stamp);
+        Record().SpinSave.str_timeStart = stamp;
+        log.Clear();
+        ListenerManager& listener = StartListener();
+        EXPECT_EQ(Record().SpinSave.str_timeStart, ToDateText(Clock().Now())) << "the count-down starts now";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "restarts now"));
+        EXPECT_TRUE(log.Contains("Start Count Down Spin:00:30:00"));
+        EXPECT_FLOAT_EQ(listener.Timer().Duration(), 1800.0f);
+        Tick();
+        EXPECT_TRUE(std::filesystem::exists(SaveFile())) << "the new start is kept";
+        engine::Object::Destroy(&listener.gameObject());
+        Tick();
+    }
+}
+
+TEST_F(SpinTimerTest, AStartInThePastIsLeftAsItIs) {
+    Clock().Set(At(2026, 12, 18, 9, 40, 15));
+    StartListener();
+    EXPECT_EQ(Record().SpinSave.str_timeStart, "12/18/2026 09:30:15");
+    EXPECT_TRUE(log.Contains("Start Count Down Spin:00:20:00"));
+    EXPECT_FALSE(log.Contains("restarts now"));
 }
 
 TEST_F(SpinTimerTest, TheTimerDiesWithTheListener) {

@@ -45,7 +45,7 @@ TEST_P(AddItemTest, ChangesTheStockAndPublishesTheChange) {
     if (c.stock) data.Eventory.emplace_back(c.item, *c.stock);
 
     EXPECT_EQ(data.AddItem(ItemStack(c.item, c.amount)), c.result);
-    ASSERT_EQ(data.Eventory.size(), 2u) << "a missing item gets its stack, even when the deduction fails";
+    ASSERT_EQ(data.Eventory.size(), 2u) << "a missing item gets its stack";
     EXPECT_EQ(data.Eventory[1], ItemStack(c.item, c.after));
     if (c.result) {
         ASSERT_EQ(events.items.size(), 1u);
@@ -62,46 +62,57 @@ const AddCase ADD_CASES[] = {
     {"ToAStack", ItemID::COIN, 10, 40, true, 50},
     {"ANewItem", ItemID::Skin_03, std::nullopt, 1, true, 1},
     {"Nothing", ItemID::GEM, 4, 0, true, 4},
-    {"DeductionWithinTheStock", ItemID::GEM, 4, -4, true, 0},
-    {"DeductionBeyondTheStock", ItemID::GEM, 4, -5, false, 4},
-    {"DeductionFromNothing", ItemID::CRYSTAL, std::nullopt, -1, false, 0},
     {"SaturatesAtIntMax", ItemID::COIN, INT_MAX - 1, 5, true, INT_MAX},
     {"IntMaxOntoIntMax", ItemID::COIN, INT_MAX, INT_MAX, true, INT_MAX},
-    {"DeductingIntMinExceedsAnyStock", ItemID::GEM, INT_MAX, INT_MIN, false, INT_MAX},
-    {"DeductingIntMaxFromIntMax", ItemID::GEM, INT_MAX, -INT_MAX, true, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stacks, AddItemTest, ::testing::ValuesIn(ADD_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlayerDataTest, DeductingCoinsMovesTotalSpentAndItsUserProperty) {
+TEST_F(PlayerDataTest, NegativeAmountsAreRefusedSoStockNeverGrowsBySpending) {
     std::vector<std::string> sent;
     DataManager::Instance()->SetPropertySink([&](std::string_view name, std::string_view value) {
         sent.push_back(std::string(name) + "=" + std::string(value));
     });
+    struct Case {
+        bool remove;
+        ItemID item;
+        int amount;
+        const char* line;
+    };
+    const Case cases[] = {
+        {false, ItemID::COIN, -4, "Add COIN negative -4"},
+        {false, ItemID::CRYSTAL, -1, "Add CRYSTAL negative -1"},  // never owned: no stack appears either
+        {false, ItemID::GEM, INT_MIN, "Add GEM negative -2147483648"},
+        {true, ItemID::COIN, -5, "Remove COIN negative -5"},
+        {true, ItemID::GEM, INT_MIN, "Remove GEM negative -2147483648"},
+    };
     PlayerData& data = Record();
-    EXPECT_TRUE(data.AddItem(ItemStack(ItemID::COIN, -4)));
-    EXPECT_EQ(Settings().GetInt("total_spent", 99), -4);
-    EXPECT_FALSE(data.AddItem(ItemStack(ItemID::COIN, -7))) << "only 6 coins left";
-    EXPECT_TRUE(data.AddItem(ItemStack(ItemID::GEM, 5)));
-    EXPECT_TRUE(data.AddItem(ItemStack(ItemID::GEM, -5)));
-    EXPECT_EQ(Settings().GetInt("total_spent", 99), -4) << "only coins count";
-    EXPECT_EQ(sent, std::vector<std::string>{"total_spent=-4"});
-
-    Settings().SetInt("total_spent", INT_MIN + 2);
-    data.GetItemSaveByItemId(ItemID::COIN).amount = INT_MAX;
-    EXPECT_TRUE(data.AddItem(ItemStack(ItemID::COIN, -INT_MAX)));
-    EXPECT_EQ(Settings().GetInt("total_spent", 0), INT_MIN) << "saturates";
-    EXPECT_EQ(sent.back(), "total_spent=" + std::to_string(INT_MIN));
+    const std::vector<ItemStack> before = data.Eventory;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        log.Clear();
+        const ItemStack stack(c.item, c.amount);
+        EXPECT_FALSE(c.remove ? data.RemoveItem(stack) : data.AddItem(stack));
+        EXPECT_EQ(data.Eventory, before);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.line));
+    }
+    EXPECT_TRUE(events.items.empty());
+    EXPECT_TRUE(events.quests.empty()) << "refused spending is no spending";
+    EXPECT_FALSE(Settings().HasKey("total_spent"));
+    EXPECT_TRUE(sent.empty());
+    Tick();
+    EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "nothing changed, nothing is written";
 }
 
 TEST_F(PlayerDataTest, AddingAListWarnsOfEachNegativeStack) {
     Record().AddItem(std::vector<ItemStack>{{ItemID::COIN, 5}, {ItemID::COIN, -3}, {ItemID::GEM, -1}});
-    EXPECT_EQ(Record().GetItemSaveByItemId(ItemID::COIN).amount, 12);
+    EXPECT_EQ(Record().GetItemSaveByItemId(ItemID::COIN).amount, 15) << "only the positive stack is added";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Add COIN negative -3"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Add GEM negative -1"));
-    EXPECT_EQ(log.Count("negative"), 2u);
-    EXPECT_EQ(events.items.size(), 2u) << "the failed gem deduction publishes nothing";
+    EXPECT_EQ(log.Count("negative"), 2u) << "one line each";
+    EXPECT_EQ(events.items.size(), 1u);
 }
 
 struct RemoveCase {
@@ -147,7 +158,7 @@ const RemoveCase REMOVE_CASES[] = {
     {"CrystalsAreNoQuest", ItemID::CRYSTAL, 3, 2, true, 1, std::nullopt},
     {"ASkinIsNoQuest", ItemID::Skin_02, 1, 1, true, 0, std::nullopt},
     {"IntMaxFromIntMax", ItemID::COIN, INT_MAX, INT_MAX, true, 0, QuestID::SPENTCOIN},
-    {"RemovingIntMinSaturates", ItemID::GEM, 5, INT_MIN, true, INT_MAX, QuestID::SPENTGEM},
+    {"Nothing", ItemID::GEM, 5, 0, true, 5, QuestID::SPENTGEM},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stacks, RemoveItemTest, ::testing::ValuesIn(REMOVE_CASES),
@@ -269,6 +280,10 @@ TEST_F(DayOnlineAtStartTest, AStartOnALaterDayCountsItOnceAndTheSameDayNothing) 
     EXPECT_EQ(Record().saveTime.lastTimeOnline, "12/18/2026 00:00:00");
     ASSERT_EQ(events.quests.size(), 1u);
     EXPECT_EQ(events.quests[0].QuestID, QuestID::LOGIN);
+    // No quest listener exists yet at this point of a start: the login counts all the same.
+    EXPECT_EQ(Record().QuestMSave.LstQuestDay[0].Amount, 2);
+    EXPECT_EQ(Record().QuestMSave.LstQuestWeek[0].Amount, 2);
+    EXPECT_EQ(Record().QuestMSave.LstQuestMonth[0].Amount, 2);
 
     manager.SaveData();
     engine::Object::Destroy(&manager.gameObject());
@@ -276,6 +291,7 @@ TEST_F(DayOnlineAtStartTest, AStartOnALaterDayCountsItOnceAndTheSameDayNothing) 
     StartDataManager();
     EXPECT_EQ(Record().saveTime.dayOnline, 3);
     EXPECT_EQ(events.quests.size(), 1u);
+    EXPECT_EQ(Record().QuestMSave.LstQuestDay[0].Amount, 2);
 }
 
 }  // namespace

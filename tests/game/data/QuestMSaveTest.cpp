@@ -60,8 +60,7 @@ TEST_F(QuestMSaveTest, TheNextDayDrawsANewDailyListAndCountsTheLogin) {
     ASSERT_EQ(day.size(), 5u);
     EXPECT_EQ(day[0], QuestSave(LOGIN, 0, 1, false, CharID::NONE)) << "gains the renewal's login";
     EXPECT_EQ(day[1], QuestSave(WATCHADS, 0, 0, false, CharID::NONE));
-    const std::set<QuestID> candidates{LEVEL,    KILL,      SPIN,          TRAVEL,      GETITEM,
-                                       SPENTGEM, SPENTCOIN, PASSLEVEL_500, CLAIM_DAILY, OWN_SKIN};
+    const std::set<QuestID> candidates{LEVEL, KILL, SPIN, TRAVEL, GETITEM, SPENTGEM, SPENTCOIN};
     std::set<QuestID> drawn;
     for (size_t i = 2; i < day.size(); ++i) {
         EXPECT_TRUE(candidates.count(day[i].QuestID)) << ToString(day[i].QuestID);
@@ -98,8 +97,9 @@ TEST_P(PeriodTest, RenewsTheWeekAfterSevenDaysAndTheMonthAfterThirty) {
     const QuestMSave before = quests;
     Record().GetUpDateQuest();
 
-    const std::vector<QuestID> renewed{LOGIN,   WATCHADS, LEVEL,     KILL,          SPIN,        TRAVEL,
-                                       GETITEM, SPENTGEM, SPENTCOIN, PASSLEVEL_500, CLAIM_DAILY, OWN_SKIN};
+    // The achievements of the catalogue are no weekly or monthly quests: nothing could finish them there.
+    const std::vector<QuestID> renewed{LOGIN,  WATCHADS, LEVEL,    KILL,     SPIN,
+                                       TRAVEL, GETITEM,  SPENTGEM, SPENTCOIN};
     auto check = [&](const std::vector<QuestSave>& list, const std::vector<QuestSave>& old,
                      const std::string& stamp, const std::string& oldStamp, bool isRenewed, int level) {
         if (!isRenewed) {
@@ -107,7 +107,8 @@ TEST_P(PeriodTest, RenewsTheWeekAfterSevenDaysAndTheMonthAfterThirty) {
             EXPECT_EQ(stamp, oldStamp);
             return;
         }
-        EXPECT_EQ(Kinds(list), renewed) << "LOGIN, WATCHADS, then the catalogue's other kinds in order";
+        EXPECT_EQ(Kinds(list), renewed)
+            << "LOGIN, WATCHADS, then the catalogue's other periodic kinds in order";
         for (const QuestSave& q : list) {
             EXPECT_EQ(q, QuestSave(q.QuestID, level, 0, false, CharID::NONE)) << "the login too starts at 0";
         }
@@ -246,6 +247,19 @@ TEST_F(QuestMSaveTest, AQuestWithoutADefinitionHasNoTarget) {
     EXPECT_FALSE(monthly.FinishQuest());
 }
 
+TEST_F(QuestMSaveTest, NoDailyDrawEverHoldsAnAchievement) {
+    // On the shipped catalogue seven in ten draws held one when achievements were candidates.
+    for (int day = 1; day <= 200; ++day) {
+        Clock().Set(At(2026, 12, 18).AddDays(day));
+        Record().GetUpDateQuest();
+        ASSERT_EQ(Quests().LstQuestDay.size(), 5u);
+        for (const QuestSave& quest : Quests().LstQuestDay) {
+            ASSERT_LT(static_cast<int>(quest.QuestID), 201)
+                << "day " << day << ": " << ToString(quest.QuestID);
+        }
+    }
+}
+
 // The daily draw against a hand-made catalogue: a data manager that never started holds only what is added.
 struct DrawCase {
     const char* name;
@@ -279,7 +293,11 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"OnlyTheFixedTwo", {LOGIN, WATCHADS}, 2}, DrawCase{"Empty", {}, 2},
         DrawCase{"One", {LOGIN, KILL, WATCHADS}, 3}, DrawCase{"Two", {SPIN, LOGIN, WATCHADS, KILL}, 4},
         DrawCase{"Three", {LOGIN, WATCHADS, SPIN, KILL, LEVEL}, 5},
-        DrawCase{"Seven", {LOGIN, WATCHADS, SPIN, KILL, LEVEL, TRAVEL, GETITEM, SPENTGEM, SPENTCOIN}, 5}),
+        DrawCase{"Seven", {LOGIN, WATCHADS, SPIN, KILL, LEVEL, TRAVEL, GETITEM, SPENTGEM, SPENTCOIN}, 5},
+        // Achievements are never drawn: with only two other kinds, two are drawn.
+        DrawCase{"AchievementsAreNoCandidates",
+                 {LOGIN, WATCHADS, PASSLEVEL_500, KILL, CLAIM_DAILY, SPIN, OWN_SKIN},
+                 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -67,6 +67,7 @@ struct EventLog {
         EventDispatcher::AddListener<EventKey::IteamChange, EventLog>(this, &EventLog::OnItem);
         EventDispatcher::AddListener<EventKey::EventSkinChange, EventLog>(this, &EventLog::OnSkin);
         EventDispatcher::AddListener<EventKey::SpinChange, EventLog>(this, &EventLog::OnSpin);
+        EventDispatcher::AddListener<EventKey::Notice, EventLog>(this, &EventLog::OnNotice);
     }
     ~EventLog() {
         EventDispatcher::RemoveListener<EventKey::QuestEvent, EventLog>(this, &EventLog::OnQuest);
@@ -74,6 +75,7 @@ struct EventLog {
         EventDispatcher::RemoveListener<EventKey::IteamChange, EventLog>(this, &EventLog::OnItem);
         EventDispatcher::RemoveListener<EventKey::EventSkinChange, EventLog>(this, &EventLog::OnSkin);
         EventDispatcher::RemoveListener<EventKey::SpinChange, EventLog>(this, &EventLog::OnSpin);
+        EventDispatcher::RemoveListener<EventKey::Notice, EventLog>(this, &EventLog::OnNotice);
     }
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
@@ -84,6 +86,7 @@ struct EventLog {
         items.clear();
         skins.clear();
         spins.clear();
+        notices.clear();
     }
 
     void OnQuest(const EventKey::QuestEvent& e) { quests.push_back(e); }
@@ -91,12 +94,14 @@ struct EventLog {
     void OnItem(const EventKey::IteamChange& e) { items.push_back(e); }
     void OnSkin(const EventKey::EventSkinChange& e) { skins.push_back(e); }
     void OnSpin(const EventKey::SpinChange& e) { spins.push_back(e.GetNew); }
+    void OnNotice(const EventKey::Notice& e) { notices.push_back(e.text); }
 
     std::vector<EventKey::QuestEvent> quests;
     int questUpdates = 0;
     std::vector<EventKey::IteamChange> items;
     std::vector<EventKey::EventSkinChange> skins;
     std::vector<bool> spins;
+    std::vector<std::string> notices;
 };
 
 /// The wall clock starts at 12/18/2026 09:30:15 and moves only with the ticks; the data folder is scratch.
@@ -119,6 +124,13 @@ protected:
     }
     engine::Clock& Clock() { return engine.GetPlatform().GetClock(); }
     std::filesystem::path SaveFile() const { return folder.path / "GameData.dat"; }
+    /// Where the first file kept aside at the fixture's start time goes ("GameData.dat.corrupt-<time>").
+    std::filesystem::path KeptFile(int serial = 1) const {
+        return folder.path / (serial == 1 ? "GameData.dat.corrupt-20261218-093015"
+                                          : "GameData.dat.corrupt-20261218-093015-" + std::to_string(serial));
+    }
+    /// How many times the record was written since the log was last cleared.
+    size_t Writes() const { return log.Count(engine::LogLevel::Info, "[DATA] Write file completed."); }
     std::filesystem::path Golden(std::string_view name) const {
         return std::filesystem::path(ZAVROK_SOURCE_DIR) / "tests/game/data/golden" / name;
     }

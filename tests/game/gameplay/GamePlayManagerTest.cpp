@@ -400,7 +400,12 @@ TEST_F(PlayFlowTest, AnUnreadableSaveIsKeptBesideAndTheLevelStartsFresh) {
     Play(Layout({{R({H(5)}, true), R({E(3)})}}));
     EXPECT_EQ(HeroRoom(), (game::CellIndex{0, 0}));
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_EQ(ReadText(dataDir / "GameLevelSave.dat.corrupt"), "{\"Level\":5,");
+    std::vector<std::filesystem::path> kept;  // "GameLevelSave.dat.corrupt-<time>"
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        if (entry.path().filename().string().rfind("GameLevelSave.dat.corrupt-", 0) == 0)
+            kept.push_back(entry);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadText(kept[0]), "{\"Level\":5,");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[DATA] Read file no found.\n <path>: " +
                                                           path.string() + "\n <error>: not JSON"));
 }
