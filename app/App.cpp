@@ -18,6 +18,8 @@
 #include "app/ScriptInterpreter.hpp"
 #include "engine/object/Resources.hpp"
 #include "engine/platform/DataFolder.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/RecordHealth.hpp"
 #include "engine/render/RenderSystem.hpp"
 
 namespace app {
@@ -126,6 +128,13 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
         }
     }
     runner.Quit();
+    // A script or a frame count is a check run: a save that did not reach the disk must not pass silently.
+    if (status == 0 && (script || options.frames) &&
+        runner.GetEngine().GetPlatform().Records().SaveFailed()) {
+        err << "zavrok: a save failed in this run (see the log above); check that the data folder is "
+               "writable\n";
+        status = 1;
+    }
     return status;
 }
 

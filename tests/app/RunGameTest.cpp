@@ -75,6 +75,15 @@ TEST_F(RunGameTest, AScriptFileRunsLikeStdin) {
     EXPECT_NE(out.str().find("\"frame\":2"), std::string::npos) << out.str();
 }
 
+TEST_F(RunGameTest, ARunWhoseSavesCannotReachTheDiskFails) {
+    // A folder where the player record belongs cannot be read: it is kept, and nothing is saved over it.
+    std::filesystem::create_directories(options.dataDir / "GameData.dat");
+    options.frames = 30;
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(err.str().find("a save failed in this run"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::filesystem::is_directory(options.dataDir / "GameData.dat"));
+}
+
 TEST_F(RunGameTest, DataFolderIsCreatedWhereAsked) {
     options.dataDir = dir / "nested" / "data";
     options.frames = 1;

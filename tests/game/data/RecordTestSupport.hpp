@@ -94,7 +94,7 @@ struct EventLog {
     void OnItem(const EventKey::IteamChange& e) { items.push_back(e); }
     void OnSkin(const EventKey::EventSkinChange& e) { skins.push_back(e); }
     void OnSpin(const EventKey::SpinChange& e) { spins.push_back(e.GetNew); }
-    void OnNotice(const EventKey::Notice& e) { notices.push_back(e.text); }
+    void OnNotice(const EventKey::Notice& e) { notices.push_back(e.id); }
 
     std::vector<EventKey::QuestEvent> quests;
     int questUpdates = 0;
