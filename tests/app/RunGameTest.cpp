@@ -78,6 +78,7 @@ TEST_F(RunGameTest, AScriptFileRunsLikeStdin) {
 TEST_F(RunGameTest, ARunWhoseSavesCannotReachTheDiskFails) {
     // A folder where the player record belongs cannot be read: it is kept, and nothing is saved over it.
     std::filesystem::create_directories(options.dataDir / "GameData.dat");
+    options.assetsDir = ZAVROK_SOURCE_DIR "/assets";
     options.frames = 30;
     EXPECT_EQ(Run(), 1);
     EXPECT_NE(err.str().find("a save failed in this run"), std::string::npos) << err.str();
