@@ -89,6 +89,74 @@ TEST_F(BinaryTest, AWindowThatCannotOpenFallsBackAndSaysWhy) {
     EXPECT_NE(r.err.find("running without pixels"), std::string::npos) << r.err;
 }
 
+TEST_F(BinaryTest, WithoutADisplayOneLineSaysSoAndAnAskedForWindowIsAnError) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        const char* firstLine;  // null: no word about the display
+    };
+    const Case cases[] = {
+        {"a plain run goes on headless",
+         {"--frames", "3"},
+         0,
+         "zavrok: no display found (DISPLAY and WAYLAND_DISPLAY are unset), running headless"},
+        {"--window", {"--window", "600x900", "--frames", "3"}, 1, "zavrok: no display found ("},
+        {"--fullscreen", {"--fullscreen", "--frames", "3"}, 1, "zavrok: no display found ("},
+        {"--headless says nothing", {"--headless", "--frames", "3"}, 0, nullptr},
+    };
+    std::vector<std::string> env = Env();
+    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}) env.push_back(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProcessResult r = Subprocess::Run(Args(c.args), {}, env);
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        const auto lines = Lines(r.err);
+        if (!c.firstLine) {
+            EXPECT_EQ(r.err.find("display"), std::string::npos) << r.err;
+            continue;
+        }
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(lines[0].starts_with(c.firstLine)) << r.err;
+        if (c.status != 0) {
+            EXPECT_EQ(lines.size(), 1u) << "nothing starts: " << r.err;
+            EXPECT_NE(lines[0].find("add --headless"), std::string::npos) << "says what to do: " << r.err;
+        }
+    }
+}
+
+TEST_F(BinaryTest, TheLogLevelFiltersStderrAndTheLogFileInTheDataFolder) {
+    struct Case {
+        const char* level;
+        bool infoLines;
+    };
+    const Case cases[] = {
+        {"trace", true}, {"debug", true}, {"info", true}, {"warn", false}, {"error", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        testsupport::ScratchDir runData;
+        const ProcessResult r = Subprocess::Run(
+            {"--data-dir", runData.Root().string(), "--headless", "--frames", "3", "--log-level", c.level},
+            {}, Env());
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::ifstream in(runData / "zavrok.log");
+        std::ostringstream file;
+        file << in.rdbuf();
+        EXPECT_EQ(r.err.find("[info] ") != std::string::npos, c.infoLines) << r.err;
+        EXPECT_EQ(file.str().find(" [info] ") != std::string::npos, c.infoLines) << file.str();
+        // The file holds what stderr shows, each line after its time ("2027-01-01 10:00:00.123 [info] ...").
+        for (const std::string& line : Lines(r.err)) {
+            if (!line.starts_with("[")) continue;
+            EXPECT_NE(file.str().find(" " + line + "\n"), std::string::npos) << line;
+        }
+    }
+    const ProcessResult bad = Run({"--headless", "--frames", "1", "--log-level", "loud"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("trace, debug, info, warn, error"), std::string::npos) << bad.err;
+}
+
 TEST_F(BinaryTest, HeadlessScreenshotWritesTheLastFrame) {
     const auto png = data.Root() / "last.png";
     const ProcessResult r = Run({"--headless", "--frames", "5", "--screenshot", png.string()});
