@@ -167,6 +167,11 @@ int RunGame(const Options& asked, std::istream& in, std::ostream& out, std::ostr
         }
     }
     const RunLog log(options.logLevel, dataFolder, err);
+    if (std::error_code ec;
+        !std::filesystem::is_directory(engine::Resources::FindAssetsDir(options.assetsDir), ec))
+        err << "zavrok: no assets folder found (none beside the program, in ../share/zavrok/assets from it "
+               "or in "
+               "the working folder); name it with --assets DIR\n";
 
     RunnerConfig config;
     config.engine.assetsDir = options.assetsDir;
