@@ -1,5 +1,7 @@
 # Thin wrapper over CMake: `make play` and `make test` do all set-up on a fresh Debian 12 machine.
 JOBS ?= $(shell nproc)
+# cmake --build runs make again: no "Entering directory" lines from it.
+MAKEFLAGS += --no-print-directory
 SANITIZE ?= 0
 PREFIX ?= /usr/local
 ifeq ($(SANITIZE),1)

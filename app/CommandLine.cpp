@@ -173,7 +173,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     cli.add_option("--data-dir", dataDir, "Folder of saves and settings (default: $XDG_DATA_HOME/zavrok)")
         ->type_name("DIR")
         ->check(NonEmptyFolder());
-    cli.add_option("--assets", assetsDir, "Folder of the game's assets (default: assets beside the binary)")
+    cli.add_option("--assets", assetsDir,
+                   "Folder of the game's assets (default: beside the game, or share/zavrok/assets installed)")
         ->type_name("DIR")
         ->check(ExistingFolder());
     cli.add_option("--fake-now", options.fakeNow, "Start the wall clock at this local time")
@@ -204,7 +205,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     cli.add_option("--lang", options.language, "Language of the texts for this run (zh, en)")
         ->type_name("LANG");
     std::string configDir;
-    cli.add_option("--config", configDir, "Folder of deployment settings (default: config beside the game)")
+    cli.add_option(
+           "--config", configDir,
+           "Folder of deployment settings (default: beside the game, or share/zavrok/config installed)")
         ->type_name("DIR")
         ->check(ExistingFolder());
     std::string logLevel = "info";
@@ -215,6 +218,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     // Both end the run, each at its own point; together it would be unclear which one wins.
     framesOption->excludes(scriptOption);
     GroupOptions(cli);
+    cli.footer(
+        "Keys: arrows move the hero, Space or Enter taps its room, Escape leaves zoom, F11 toggles full "
+        "screen.\nSaves, settings and zavrok.log live in the data folder.");
 
     try {
         cli.parse(argc, argv);

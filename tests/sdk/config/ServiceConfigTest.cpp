@@ -20,9 +20,8 @@ namespace fs = std::filesystem;
 
 TEST(ServiceConfigTest, FolderIsChosenByOptionThenEnvironmentThenBesideTheProgram) {
     testsupport::ScratchDir dir;
-    for (const char* folder :
-         {"named", "env", "app/config", "src/config", "src/build", "work/config", "bare", "usr/bin",
-          "usr/share/zavrok/config"}) {
+    for (const char* folder : {"named", "env", "app/config", "src/config", "src/build", "work/config", "bare",
+                               "usr/bin", "usr/share/zavrok/config"}) {
         fs::create_directories(dir / folder);
     }
     struct Case {
