@@ -63,6 +63,11 @@ std::string NamedDisplay(const DisplayEnv& env) {
     return "DISPLAY=" + env.display;
 }
 
+/// A window was asked for and SDL found no display it could reach: the message says all there is.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 std::string NoWindowMessage(const std::string& why) {
     return "no display found (" + why +
            ") for the window that --window or --fullscreen asks for; start the game from a desktop session, "
@@ -98,7 +103,7 @@ BackendFactory ChooseBackend(const Options& options, std::ostream& err) {
             // A display was named, but SDL could not reach it and fell back to a driver that shows nothing.
             const std::string why = "cannot reach " + NamedDisplay(DisplayEnv::FromProcess()) +
                                     ", SDL chose " + backend->VideoDriver();
-            if (options.windowAsked) throw std::runtime_error(NoWindowMessage(why));
+            if (options.windowAsked) throw NoDisplay(NoWindowMessage(why));
             err << "zavrok: no display found (" << why << "), running headless\n";
             backend.reset();
             render.backend = engine::RenderOptions::Backend::Offscreen;
@@ -223,8 +228,11 @@ int Main(int argc, const char* const* argv) {
     QuitSignal::Install();
     try {
         return RunGame(*commandLine.options, std::cin, std::cout, std::cerr);
-    } catch (const std::exception& e) {
+    } catch (const NoDisplay& e) {
         std::cerr << "zavrok: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "zavrok: " << e.what() << " (the log lines above, or --log-level debug, tell more)\n";
         return 1;
     }
 }

@@ -92,36 +92,48 @@ TEST_F(BinaryTest, AWindowThatCannotOpenFallsBackAndSaysWhy) {
 TEST_F(BinaryTest, WithoutADisplayOneLineSaysSoAndAnAskedForWindowIsAnError) {
     struct Case {
         const char* what;
+        const char* display;  // DISPLAY: empty, or one that no X server answers
         std::vector<std::string> args;
         int status;
         const char* firstLine;  // null: no word about the display
     };
+    const char* NONE = "DISPLAY and WAYLAND_DISPLAY are unset";
+    const char* UNREACHABLE = "cannot reach DISPLAY=:4321, SDL chose offscreen";
     const Case cases[] = {
-        {"a plain run goes on headless",
-         {"--frames", "3"},
-         0,
-         "zavrok: no display found (DISPLAY and WAYLAND_DISPLAY are unset), running headless"},
-        {"--window", {"--window", "600x900", "--frames", "3"}, 1, "zavrok: no display found ("},
-        {"--fullscreen", {"--fullscreen", "--frames", "3"}, 1, "zavrok: no display found ("},
-        {"--headless says nothing", {"--headless", "--frames", "3"}, 0, nullptr},
+        {"a plain run goes on headless", "", {"--frames", "3"}, 0, NONE},
+        {"--window", "", {"--window", "600x900", "--frames", "3"}, 1, NONE},
+        {"--fullscreen", "", {"--fullscreen", "--frames", "3"}, 1, NONE},
+        {"--headless says nothing", "", {"--headless", "--frames", "3"}, 0, nullptr},
+        // SDL falls back to its offscreen driver without a word when the named display does not answer.
+        {"unreachable display", ":4321", {"--mute", "--frames", "3"}, 0, UNREACHABLE},
+        {"unreachable display, --window",
+         ":4321",
+         {"--mute", "--window", "600x900", "--frames", "3"},
+         1,
+         UNREACHABLE},
     };
-    std::vector<std::string> env = Env();
-    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}) env.push_back(name);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        std::vector<std::string> env = Env();
+        for (const char* name : {"WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}) env.push_back(name);
+        env.push_back(std::string("DISPLAY=") + c.display);
         const ProcessResult r = Subprocess::Run(Args(c.args), {}, env);
         ASSERT_TRUE(r.exited);
         EXPECT_EQ(r.status, c.status) << r.err;
-        const auto lines = Lines(r.err);
+        std::vector<std::string> ours;  // the game's own lines (not SDL's or a library's)
+        for (const std::string& line : Lines(r.err))
+            if (line.starts_with("zavrok: ")) ours.push_back(line);
         if (!c.firstLine) {
-            EXPECT_EQ(r.err.find("display"), std::string::npos) << r.err;
+            EXPECT_TRUE(ours.empty()) << r.err;
             continue;
         }
-        ASSERT_FALSE(lines.empty());
-        EXPECT_TRUE(lines[0].starts_with(c.firstLine)) << r.err;
-        if (c.status != 0) {
-            EXPECT_EQ(lines.size(), 1u) << "nothing starts: " << r.err;
-            EXPECT_NE(lines[0].find("add --headless"), std::string::npos) << "says what to do: " << r.err;
+        ASSERT_EQ(ours.size(), 1u) << r.err;
+        EXPECT_TRUE(ours[0].starts_with(std::string("zavrok: no display found (") + c.firstLine + ")"))
+            << r.err;
+        if (c.status == 0) {
+            EXPECT_TRUE(ours[0].ends_with(", running headless")) << r.err;
+        } else {
+            EXPECT_TRUE(ours[0].ends_with("or add --headless")) << "says what to do: " << r.err;
         }
     }
 }
