@@ -172,11 +172,12 @@ int RunGame(const Options& asked, std::istream& in, std::ostream& out, std::ostr
         }
     }
     const RunLog log(options.logLevel, dataFolder, err);
-    if (std::error_code ec;
-        !std::filesystem::is_directory(engine::Resources::FindAssetsDir(options.assetsDir), ec))
+    // Not an error of its own: the run goes on and says which assets it misses.
+    std::error_code assetsError;
+    if (!std::filesystem::is_directory(engine::Resources::FindAssetsDir(options.assetsDir), assetsError)) {
         err << "zavrok: no assets folder found (none beside the program, in ../share/zavrok/assets from it "
-               "or in "
-               "the working folder); name it with --assets DIR\n";
+               "or in the working folder); name it with --assets DIR\n";
+    }
 
     RunnerConfig config;
     config.engine.assetsDir = options.assetsDir;
