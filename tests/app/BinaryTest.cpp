@@ -112,11 +112,15 @@ TEST_F(BinaryTest, WithoutADisplayOneLineSaysSoAndAnAskedForWindowIsAnError) {
          1,
          UNREACHABLE},
     };
+    // SDL's probing of a display opens libdbus, which keeps a buffer to the end: not ours to report.
+    const auto suppressions = data / "lsan-suppressions.txt";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> env = Env();
         for (const char* name : {"WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}) env.push_back(name);
         env.push_back(std::string("DISPLAY=") + c.display);
+        env.push_back("LSAN_OPTIONS=suppressions=" + suppressions.string());
         const ProcessResult r = Subprocess::Run(Args(c.args), {}, env);
         ASSERT_TRUE(r.exited);
         EXPECT_EQ(r.status, c.status) << r.err;
