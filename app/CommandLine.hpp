@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Log.hpp"
+
 namespace app {
 
 /// What the command line asks for.
@@ -25,6 +27,8 @@ struct Options {
     std::string startScene;            // testers: boot, then go straight to this scene
     std::filesystem::path configDir;   // deployment values (empty: config beside the binary)
     std::string language;              // "zh", "en": the texts of this run (empty: the player's setting)
+    engine::LogLevel logLevel = engine::LogLevel::Info;  // lower lines go neither to stderr nor to the file
+    bool windowAsked = false;  // --window or --fullscreen without --headless: no display is then an error
 };
 
 /// The outcome of reading the command line: options to run with, or an exit status (help, version, error).

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 TEST(ServiceConfigTest, FolderIsChosenByOptionThenEnvironmentThenBesideTheProgram) {
     testsupport::ScratchDir dir;
-    for (const char* folder :
-         {"named", "env", "app/config", "src/config", "src/build", "work/config", "bare"}) {
+    for (const char* folder : {"named", "env", "app/config", "src/config", "src/build", "work/config", "bare",
+                               "usr/bin", "usr/share/zavrok/config"}) {
         fs::create_directories(dir / folder);
     }
     struct Case {
@@ -39,6 +39,7 @@ TEST(ServiceConfigTest, FolderIsChosenByOptionThenEnvironmentThenBesideTheProgra
         {"a missing environment folder is not replaced", "", "missing", "app", "work", nullptr},
         {"config beside the program", "", "", "app", "work", "app/config"},
         {"config of the source tree above a build folder", "", "", "src/build", "work", "src/config"},
+        {"installed: share/zavrok beside bin", "", "", "usr/bin", "work", "usr/share/zavrok/config"},
         {"config in the working folder", "", "", "bare", "work", "work/config"},
         {"none anywhere", "", "", "bare", "bare", nullptr},
     };
