@@ -22,6 +22,7 @@
 #include "game/input/InputHero.hpp"
 #include "game/input/InputManager.hpp"
 #include "game/rules/Direction.hpp"
+#include "game/ui/CollectionController.hpp"
 #include "game/ui/TextNotify.hpp"
 
 namespace app {
@@ -244,6 +245,12 @@ void AddStateKeys(StateWriter& state) {
         j["x"] = Rounded(at.x);
         j["y"] = Rounded(at.y);
         j["size"] = Rounded(camera->orthographicSize);
+        return j;
+    });
+    state.AddStateProvider("collection", [] {
+        const game::CollectionController* flyIn = game::CollectionController::Find();
+        Json j = Json::object();
+        j["flying"] = flyIn ? flyIn->Flying() : 0;
         return j;
     });
     state.AddStateProvider("notice", [] {

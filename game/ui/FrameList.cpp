@@ -4,6 +4,7 @@
 #include "game/ui/GameFrame.hpp"
 #include "game/ui/HomeFrame.hpp"
 #include "game/ui/LoserFrame.hpp"
+#include "game/ui/PopupRewardFrame.hpp"
 #include "game/ui/RateFrame.hpp"
 #include "game/ui/VictoryFrame.hpp"
 
@@ -15,6 +16,7 @@ void RegisterFrames(FrameRegistry& frames, engine::Resources& resources) {
     frames.Register<VictoryFrame>(resources);
     frames.Register<LoserFrame>(resources);
     frames.Register<RateFrame>(resources);
+    frames.Register<PopupRewardFrame>(resources);
 }
 
 }  // namespace game

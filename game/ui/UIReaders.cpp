@@ -7,6 +7,7 @@
 #include "engine/object/Resources.hpp"
 #include "engine/platform/Log.hpp"
 #include "game/ui/AuthoredReads.hpp"
+#include "game/ui/FlyInReaders.hpp"
 #include "game/ui/FrameList.hpp"
 #include "game/ui/FrameManager.hpp"
 #include "game/ui/FrameRegistry.hpp"
@@ -17,6 +18,7 @@
 #include "game/ui/UIAnchorPosition.hpp"
 #include "game/ui/UIAnimation.hpp"
 #include "game/ui/UIScale.hpp"
+#include "game/ui/widgets/WidgetReaders.hpp"
 
 namespace game {
 
@@ -87,6 +89,8 @@ std::shared_ptr<const FrameRegistry> RegisterUIReaders(engine::Resources& resour
         image.color = ReadColor(v, "color", image.color);
         image.raycastTarget = v.Bool("raycastTarget", image.raycastTarget);
     });
+    RegisterFlyInReaders(resources);
+    RegisterWidgetReaders(resources);
     return frames;
 }
 
