@@ -19,6 +19,7 @@
 #include "engine/object/Resources.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "game/ui/GameFrameCheat.hpp"
 
 namespace app {
 
@@ -99,6 +100,8 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
     // Deployment values are read by the services where they start; the folder travels in their variable.
     if (!options.configDir.empty()) ::setenv("ZAVROK_CONFIG_DIR", options.configDir.c_str(), 1);
 
+    // Before the first scene: the play screen reads it when it is made.
+    game::GameFrameCheat::SetAllowed(options.cheats);
     Runner runner(config, ChooseBackend(options, err));
     CommandTable commands;
     RegisterBuiltinCommands(commands);

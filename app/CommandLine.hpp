@@ -25,6 +25,7 @@ struct Options {
     std::string startScene;            // testers: boot, then go straight to this scene
     std::filesystem::path configDir;   // deployment values (empty: config beside the binary)
     std::string language;              // "zh", "en": the texts of this run (empty: the player's setting)
+    bool cheats = false;               // testers: the play screen shows its panel to skip levels
 };
 
 /// The outcome of reading the command line: options to run with, or an exit status (help, version, error).
