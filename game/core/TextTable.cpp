@@ -60,7 +60,8 @@ bool ReadTable(const std::filesystem::path& file, std::map<std::string, std::str
         if (text.is_string()) {
             out.emplace(id, text.get<std::string>());
         } else {
-            engine::Log::Warning(fmt::format("[TextTable] {}: the text of \"{}\" is not a string", file.string(), id));
+            engine::Log::Warning(
+                fmt::format("[TextTable] {}: the text of \"{}\" is not a string", file.string(), id));
         }
     }
     return true;
@@ -76,8 +77,8 @@ const Hub& Loaded() {
     hub.texts.clear();
     hub.warned.clear();
     if (!folder.empty() && !ReadTable(TableFile(folder, hub.language), hub.texts))
-        engine::Log::Error(fmt::format("[TextTable] no texts for the language \"{}\" in {}", hub.language,
-                                       folder.string()));
+        engine::Log::Error(
+            fmt::format("[TextTable] no texts for the language \"{}\" in {}", hub.language, folder.string()));
     return hub;
 }
 

@@ -10,8 +10,8 @@
 
 namespace game {
 
-void GameFrameIcon::Awake() {
-    if (target) return;
+engine::RectTransform* GameFrameIcon::Target() {
+    if (target) return target.Get();
     if (!targetName.empty()) {
         // Names are unique within a frame: look in the frame the icon belongs to.
         FrameBase* frame = gameObject().GetComponentInParent<FrameBase>();
@@ -19,6 +19,7 @@ void GameFrameIcon::Awake() {
     } else {
         target = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
     }
+    return target.Get();
 }
 
 void GameFrameIcon::OnDisable() {
@@ -26,7 +27,7 @@ void GameFrameIcon::OnDisable() {
 }
 
 void GameFrameIcon::Show(bool show) {
-    engine::RectTransform* rect = target.Get();
+    engine::RectTransform* rect = Target();
     Extentions::CheckKillTween(tween, false);
     if (!rect) return;
     if (!show || !gameObject().ActiveInHierarchy()) {

@@ -30,9 +30,10 @@ public:
     /// once. Either stops a slide under way.
     void Show(bool show);
     const engine::Tween& GetTween() const { return tween; }
+    /// The moving rectangle, found on first use (an icon that was never active never woke).
+    engine::RectTransform* Target();
 
 protected:
-    void Awake() override;
     void OnDisable() override;
 
 private:

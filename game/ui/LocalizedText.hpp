@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// Authored beside a Text: `{"type": "LocalizedText", "id": "home.play"}`. A template's own "text" is then only
-/// what authors see; the table decides what players read.
+/// Authored beside a Text: `{"type": "LocalizedText", "id": "home.play"}`. A template's own "text" is then
+/// only what authors see; the table decides what players read.
 class LocalizedText : public engine::Component {
 public:
     std::string id;
