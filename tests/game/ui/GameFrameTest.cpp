@@ -186,6 +186,15 @@ TEST_F(HudTest, TheSideIconsStayOutWhileTheWholeCastleShowsAndSlideInWithAnOvers
     EXPECT_TRUE(TickUntil([this] { return IconsAt(true); }));
 }
 
+TEST_F(HudTest, AShowAsksForTheBannerOnce) {
+    EXPECT_FALSE(gameAds->IsBannerShowing());
+    MakeHud();
+    EXPECT_TRUE(gameAds->IsBannerShowing());
+    hud->Hide(nullptr, true);
+    hud->Show();
+    EXPECT_EQ(ads.Count("showBanner", AdFormat::Banner), 1);
+}
+
 TEST_F(HudTest, TheBagButtonIsNotOfferedYet) {
     PlayWithHud(Field());
     Tick(static_cast<int>(1.0f / STEP));
