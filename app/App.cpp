@@ -26,6 +26,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/RecordHealth.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "game/ui/GameFrameCheat.hpp"
 
 namespace app {
 
@@ -195,6 +196,8 @@ int RunGame(const Options& asked, std::istream& in, std::ostream& out, std::ostr
     // Deployment values are read by the services where they start; the folder travels in their variable.
     if (!options.configDir.empty()) ::setenv("ZAVROK_CONFIG_DIR", options.configDir.c_str(), 1);
 
+    // Before the first scene: the play screen reads it when it is made.
+    game::GameFrameCheat::SetAllowed(options.cheats);
     Runner runner(config, ChooseBackend(options, err));
     CommandTable commands;
     RegisterBuiltinCommands(commands);

@@ -204,6 +204,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         ->check(KnownScene());
     cli.add_option("--lang", options.language, "Language of the texts for this run (zh, en)")
         ->type_name("LANG");
+    cli.add_flag("--cheats", options.cheats, "Testers: the play screen's panel to skip levels");
     std::string configDir;
     cli.add_option(
            "--config", configDir,

@@ -14,6 +14,7 @@
 #include "app/StateExpect.hpp"
 #include "app/StateWriter.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/GameState.hpp"
 #include "game/gameplay/GamePlayManager.hpp"
 #include "game/gameplay/GameplayState.hpp"
 #include "game/gameplay/HeroMain.hpp"
@@ -259,12 +260,24 @@ void AddStateKeys(StateWriter& state) {
     });
 }
 
+/// "ui": what the player sees of the screens, in any scene.
+void AddUiStateKey(Runner& runner) {
+    runner.State().AddStateProvider("ui", [&runner] {
+        const game::VisibleUi ui = game::ReadVisibleUi(runner.GetUI());
+        Json j = Json::object();
+        j["buttons"] = ui.buttons;
+        j["texts"] = ui.texts;
+        return j;
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<const Expectations> RegisterGameCommands(Runner& runner, CommandTable& table) {
     auto results = std::make_shared<Expectations>();
     AddCommands(table, results);
     AddStateKeys(runner.State());
+    AddUiStateKey(runner);
     return results;
 }
 

@@ -33,7 +33,7 @@ Parsed Parse(std::vector<std::string> args) {
 TEST(CommandLineTest, ReadsEveryOption) {
     testsupport::ScratchDir dir;
     const Parsed p = Parse({"--headless", "--frames", "10", "--data-dir", (dir / "data").string(), "--assets",
-                            dir.Root().string(), "--fake-now", "2026-12-18T07:30:00"});
+                            dir.Root().string(), "--fake-now", "2026-12-18T07:30:00", "--cheats"});
     ASSERT_TRUE(p.result.options) << p.err;
     const Options& o = *p.result.options;
     EXPECT_TRUE(o.headless);
@@ -42,6 +42,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.assetsDir, dir.Root());
     EXPECT_EQ(o.fakeNow, "2026-12-18T07:30:00");
     EXPECT_FALSE(o.script);
+    EXPECT_TRUE(o.cheats);
     EXPECT_EQ(p.err, "");
 }
 
@@ -52,6 +53,7 @@ TEST(CommandLineTest, DefaultsLeaveEverythingUnset) {
     EXPECT_FALSE(p.result.options->frames);
     EXPECT_FALSE(p.result.options->script);
     EXPECT_TRUE(p.result.options->dataDir.empty());
+    EXPECT_FALSE(p.result.options->cheats);
 }
 
 TEST(CommandLineTest, ScriptFromStdinOrAFile) {
