@@ -29,7 +29,7 @@ struct Options {
     std::string language;              // "zh", "en": the texts of this run (empty: the player's setting)
     engine::LogLevel logLevel = engine::LogLevel::Info;  // lower lines go neither to stderr nor to the file
     bool windowAsked = false;  // --window or --fullscreen without --headless: no display is then an error
-    bool cheats = false;               // testers: the play screen shows its panel to skip levels
+    bool cheats = false;       // testers: the play screen shows its panel to skip levels
 };
 
 /// The outcome of reading the command line: options to run with, or an exit status (help, version, error).

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.hpp"
-#include "engine/object/FindObject.hpp"
 #include "engine/platform/RecordFields.hpp"
 #include "game/data/DataManager.hpp"
 
@@ -90,12 +88,11 @@ std::optional<PlayerData> ReadPlayerData(std::string_view text, const PlayerData
     return data;
 }
 
-std::string PlayerRecordJson() {
-    if (!engine::Engine::HasCurrent()) return "null";
+Json PlayerRecordJson() {
     // Asked at any time: look without the accessor's error line when there is no data manager.
     const DataManager* manager = DataManager::Find();
     const PlayerData* data = manager ? manager->LoadedPlayerData() : nullptr;
-    return data ? WritePlayerDataCompact(*data) : "null";
+    return data ? engine::record::ToJson<Json>(Fields{}, *data) : Json(nullptr);
 }
 
 }  // namespace game

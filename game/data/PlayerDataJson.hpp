@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/data/PlayerData.hpp"
 
 namespace engine {
@@ -36,8 +38,8 @@ std::optional<PlayerData> ReadPlayerData(std::string_view text, const PlayerData
                                          std::string* error = nullptr,
                                          engine::RecordIssues* issues = nullptr);
 
-/// The running game's record in the compact form, "null" while there is none. Never loads nor logs (the
-/// script interface's state asks at any time).
-std::string PlayerRecordJson();
+/// The running game's record as the file holds it (the same fields in the same order), null while there is
+/// none. Never loads nor logs (the script interface's state asks at any time).
+nlohmann::ordered_json PlayerRecordJson();
 
 }  // namespace game
