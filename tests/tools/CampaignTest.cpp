@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -98,7 +99,7 @@ TEST(Campaign, NoTwoLevelsAreAlike) {
             << level->name << " repeats a level";
 }
 
-TEST(Campaign, CastlesGrowToEightByTenCellsAndEveryRoomFitsItsCharacters) {
+TEST(Campaign, CastlesGrowToEightByTenCellsAndEveryRoomShowsItsCharacters) {
     const Assets assets(ASSETS);
     int widest = 0, tallest = 0, largest = 0;
     for (const auto& level : assets.catalogue.LstLevelGame()) {
@@ -109,13 +110,27 @@ TEST(Campaign, CastlesGrowToEightByTenCellsAndEveryRoomFitsItsCharacters) {
         // The whole-castle view fits the width of a portrait screen: a cell stays a finger wide.
         EXPECT_LE(data.AmountCol(), 8) << level->name;
         EXPECT_LE(data.AmountRow(), 10) << level->name;
-        for (const game::RowData& row : data.lstLevelRow) {
-            for (const game::CellData& cell : row.lstCellLevel) {
-                std::size_t shown = 0;
-                for (const game::CharData& ch : cell.lstCharData)
-                    shown += ch.charID == game::CharID::HERO ? 0 : 1;
-                // A one-cell room shows three characters side by side, a two-by-two room four.
-                EXPECT_LE(shown, cell.type == game::CellDataType::BIG_BR ? 4u : 3u) << level->name;
+        // A room lines up its characters from two points, enemies from the hero's and the others from the
+        // other one, a step apart: every label must stay inside the room and clear of the others.
+        for (const game::RoomTemplate& room : level->lstRoom) {
+            const game::CellData* cell = data.GetCellDataByXY(room.indexRoom.x, room.indexRoom.y);
+            const float half =
+                (cell->type == game::CellDataType::BIG_BR ? 2 : 1) * game::RoomInfo::WIDTH_ROOM / 2;
+            std::vector<float> xs;
+            for (const game::CharData& ch : cell->lstCharData) {
+                if (ch.charID == game::CharID::HERO) continue;
+                const auto rule = assets.catalogue.GetCharRule(ch.charID);
+                const float start = rule && game::IsEnemy(rule->kind) ? room.posHero.x : room.posNormal.x;
+                xs.push_back(start + room.posSpace.x * static_cast<float>(xs.size()));
+            }
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                EXPECT_LE(std::abs(xs[i]), half - 0.3f)
+                    << level->name << " room (" << room.indexRoom.x << ", " << room.indexRoom.y
+                    << "): character " << i << " outside";
+                for (std::size_t j = i + 1; j < xs.size(); ++j)
+                    EXPECT_GE(std::abs(xs[i] - xs[j]), 0.9f)
+                        << level->name << " room (" << room.indexRoom.x << ", " << room.indexRoom.y
+                        << "): labels overlap";
             }
         }
     }
