@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "tools/level-edit/Editor.hpp"
 #include "tools/level-edit/GridView.hpp"
 #include "tools/level-edit/LevelFile.hpp"
+#include "tools/level-edit/PlayLauncher.hpp"
 
 extern char** environ;
 
@@ -56,6 +58,39 @@ TEST(LevelEdit, ALoadedLevelSavedHeadlessIsTheSameFile) {
     EXPECT_EQ(RunEditor({"--headless", (dir / "none.json").string(), "--save", (dir / "x.json").string()}),
               1);
     EXPECT_FALSE(fs::exists(dir / "x.json"));
+}
+
+TEST(LevelEdit, PlayOpensTheLevelInACopyOfTheAssetsWithAPlayerAtIt) {
+    std::string error;
+    auto level = LoadLevel(ASSETS / "LevelGames" / "Level_012.json", &error);
+    ASSERT_TRUE(level) << error;
+    const std::optional<std::string> shipped = engine::ReadFile(ASSETS / "LevelGames" / "Level_012.json");
+    level->levelData.lstLevelRow[0].lstCellLevel[0].lstCharData.clear();
+    struct Case {
+        int number;
+        int played;  // a number past the campaign's becomes the next one after it
+    };
+    for (const Case c : {Case{12, 12}, Case{80, 50}}) {
+        level->level = c.number;
+        // A stand-in for the game that ends at once: what matters is what it is started on.
+        const std::optional<Launch> launch = PlayInGame(*level, ASSETS, "/bin/true", &error);
+        ASSERT_TRUE(launch) << error;
+        int status = -1;
+        ASSERT_EQ(::waitpid(launch->pid, &status, 0), launch->pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        char name[32];
+        std::snprintf(name, sizeof name, "Level_%03d.json", c.played);
+        const auto played = LoadLevel(launch->folder / "assets" / "LevelGames" / name, &error);
+        ASSERT_TRUE(played) << error;
+        EXPECT_EQ(played->level, c.played);
+        EXPECT_TRUE(played->levelData.lstLevelRow[0].lstCellLevel[0].lstCharData.empty())
+            << "the edited level";
+        EXPECT_EQ(engine::ReadFile(launch->folder / "data" / "GameData.dat"),
+                  "{\"Level\": " + std::to_string(c.played) + "}\n");
+        EXPECT_EQ(engine::ReadFile(ASSETS / "LevelGames" / "Level_012.json"), shipped)
+            << "the shipped file stays";
+        fs::remove_all(launch->folder);
+    }
 }
 
 class LevelEditWindow : public ::testing::Test {
