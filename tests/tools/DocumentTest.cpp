@@ -93,16 +93,27 @@ TEST(Document, AHallTakesOverThreeCellsAndTheirCharacters) {
     EXPECT_EQ(Problems(doc.Level()), std::vector<std::string>{});
 }
 
-TEST(Document, RoomsKeepTheirLocksAndResizingSplitsTheHallsItCuts) {
+TEST(Document, RoomsKeepTheirLocksAndTypesAndResizingSplitsTheHallsItCuts) {
     Document doc = Plain(4, 3);
     doc.Pick({3, 0});
     doc.ToggleLock();
+    doc.Pick({2, 0});
+    doc.CycleRoomType();
+    EXPECT_EQ(doc.Level().GetRoomByIndex({2, 0})->type, game::RoomType::INACTIVE);
     doc.Pick({3, 2});
     ASSERT_TRUE(doc.MakeHall());
     doc.Pick({1, 1});
     doc.SetCell(T::INACTIVE);
     EXPECT_TRUE(doc.Level().GetRoomByIndex({3, 0})->isUnLock);
     EXPECT_EQ(doc.Level().GetRoomByIndex({1, 1}), nullptr);
+
+    doc.Pick({2, 1});
+    doc.CycleRoomType();
+    doc.Pick({0, 2});
+    doc.SetCell(T::NONE);  // the room list is made again
+    EXPECT_EQ(doc.Level().GetRoomByIndex({3, 2})->type, game::RoomType::BIG_NOBORDER);
+    EXPECT_EQ(doc.Level().GetRoomByIndex({2, 0})->type, game::RoomType::INACTIVE);
+    EXPECT_EQ(Problems(doc.Level()), std::vector<std::string>{});
 
     doc.Resize(3, 2);
     EXPECT_EQ(Types(doc),

@@ -25,6 +25,10 @@ struct Quarter {
 constexpr Quarter QUARTERS[] = {
     {T::BIG_TL, -1, -1}, {T::BIG_TR, 0, -1}, {T::BIG_BL, -1, 0}, {T::BIG_BR, 0, 0}};
 
+bool IsHallType(game::RoomType t) {
+    return t == game::RoomType::BIG || t == game::RoomType::BIG_NOBORDER;
+}
+
 bool IsQuarter(T t) {
     return t == T::BIG_TL || t == T::BIG_TR || t == T::BIG_BL || t == T::BIG_BR;
 }
@@ -170,6 +174,31 @@ void Document::ToggleLock() {
     }
 }
 
+void Document::CycleRoomType() {
+    using game::RoomType;
+    for (game::RoomTemplate& room : level_.lstRoom) {
+        if (!(room.indexRoom == RoomCell())) continue;
+        switch (room.type) {
+            case RoomType::NORMAL:
+                room.type = RoomType::INACTIVE;
+                break;
+            case RoomType::INACTIVE:
+                room.type = RoomType::NONE;
+                break;
+            case RoomType::NONE:
+                room.type = RoomType::NORMAL;
+                break;
+            case RoomType::BIG:
+                room.type = RoomType::BIG_NOBORDER;
+                break;
+            case RoomType::BIG_NOBORDER:
+                room.type = RoomType::BIG;
+                break;
+        }
+        dirty_ = true;
+    }
+}
+
 void Document::ToggleCondition() {
     auto& c = level_.levelData.codition;
     c = c == game::LevelWinCodition::KILLBOSS ? game::LevelWinCodition::KILLALLENEMY
@@ -291,7 +320,7 @@ void Document::Rebuild() {
             if (!c || !game::IsRoomCell(c->type)) continue;
             const bool hall = c->type == T::BIG_BR;
             const auto it = old.find({y, x});
-            if (it != old.end() && (it->second.type == game::RoomType::BIG) == hall) {
+            if (it != old.end() && IsHallType(it->second.type) == hall) {
                 level_.lstRoom.push_back(it->second);
                 continue;
             }

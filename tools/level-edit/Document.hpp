@@ -50,6 +50,9 @@ public:
     bool MakeHall();
     /// The picked room starts open, or locked again.
     void ToggleLock();
+    /// The picked room's type, round the ones its cell allows: NORMAL, INACTIVE, NONE for a one-cell room
+    /// (only NORMAL unlocks its neighbours), BIG, BIG_NOBORDER for a two-by-two room.
+    void CycleRoomType();
     void ToggleCondition();
 
     /// Appends a character of the palette entry to the picked room and picks it (the hero moves here from

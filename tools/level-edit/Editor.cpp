@@ -181,6 +181,7 @@ void Editor::BuildUi() {
          {"Inactive", edit([](Document& d) { d.SetCell(CellDataType::INACTIVE); })},
          {"Hall 2x2", edit([](Document& d) { d.MakeHall(); })},
          {"Lock", edit([](Document& d) { d.ToggleLock(); })},
+         {"Type", edit([](Document& d) { d.CycleRoomType(); })},
          {"Win rule", edit([](Document& d) { d.ToggleCondition(); })}});
     auto add = [edit](Palette what) { return edit([what](Document& d) { d.AddChar(what); }); };
     Row(canvas, -488,
@@ -283,8 +284,10 @@ void Editor::Refresh() {
     std::string picked = fmt::format("({}, {})", doc_.Picked().x, doc_.Picked().y);
     if (const game::CellData* cell = doc_.PickedCell()) {
         picked += " " + game::ToString(cell->type);
-        if (const game::RoomTemplate* room = level.GetRoomByIndex(doc_.RoomCell()))
+        if (const game::RoomTemplate* room = level.GetRoomByIndex(doc_.RoomCell())) {
+            picked += ", room " + game::ToString(room->type);
             picked += room->isUnLock ? ", open at the start" : "";
+        }
         if (doc_.PickedChar() >= 0) {
             const game::CharData& ch = cell->lstCharData[static_cast<std::size_t>(doc_.PickedChar())];
             picked += fmt::format(", {} {}", game::ToString(ch.charID), ch.power);
