@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "game/ui/NamedChild.hpp"
+#include "game/ui/tutorial/TutorialManager.hpp"
 #include "game/ui/widgets/PuppetUIBase.hpp"
 #include "game/ui/widgets/SkeletonGraphic.hpp"
 
@@ -36,6 +37,11 @@ void PointHand::Awake() {
     if (!hand) hand = FindNamed<engine::RectTransform>(root, "hand");
     if (!arrow) arrow = FindNamed<engine::UIImage>(root, "arrow");
     if (!puppetHand && hand) puppetHand = engine::Ref<PuppetUIBase>(hand->gameObject().GetComponentInChildren<PuppetUIBase>(true));
+    // Above what a tutorial lifts over its panel: the fingertip must show on the button it taps.
+    engine::Canvas* own = root.GetComponent<engine::Canvas>();
+    if (!own) own = &root.AddComponent<engine::Canvas>();
+    own->overrideSorting = true;
+    own->sortingOrder = TutorialManager::CanvasOrder(TutorialManager::HAND_ORDER);
     SetHandVisible(false);
     SetArrowVisible(false);
 }

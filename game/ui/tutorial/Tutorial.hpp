@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/object/Component.hpp"
+#include "engine/object/Math.hpp"
 #include "game/ui/tutorial/TutorialID.hpp"
 
 namespace engine {
@@ -35,6 +36,14 @@ public:
     /// Lifts a UI object above the tutorial's canvas (highlight) so that it shows and takes presses over the
     /// tutorial's panel, or puts it back (a nested canvas of its own that overrides the drawing order).
     static void SetUIHighlight(engine::GameObject& target, bool highlight);
+
+    /// The guide's place (canvas units from its anchor): 290 below the top edge, under the HUD's top bar of
+    /// 200; on a wide screen 24 from the left edge, 40 below the bar.
+    static constexpr engine::Vec2 GUIDE_TALL{0, -290};
+    static constexpr engine::Vec2 GUIDE_WIDE{24, -288};
+    /// Where a guide panel goes: centred below the HUD's top bar on a tall screen; on a wide one, where the
+    /// castle (fitted to the screen's height) leaves the top-left corner free.
+    static void PlaceGuide(engine::GameObject& panel);
 
 protected:
     /// Finished: the completion runs, once.

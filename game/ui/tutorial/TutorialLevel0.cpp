@@ -114,6 +114,7 @@ void TutorialLevel0::SwipePoints(engine::Vec3& from, engine::Vec3& to) const {
 }
 
 void TutorialLevel0::LateUpdate() {
+    if (engine::GameObject* panel = txt_Guide.Get()) PlaceGuide(*panel);
     // The swipe hint follows the view while it shows (the camera may still be settling on the room).
     if (finishTutorial || !swipeShown) return;
     PointHand* hand = pointHand.Get();

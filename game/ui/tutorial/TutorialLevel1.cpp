@@ -65,6 +65,10 @@ void TutorialLevel1::Show(Callback callBack) {
     });
 }
 
+void TutorialLevel1::LateUpdate() {
+    if (engine::GameObject* panel = txt_Guide.Get()) PlaceGuide(*panel);
+}
+
 void TutorialLevel1::OnHeroChangeRoom(const EventKey::EventHeroChangeRoom&) {
     End();
 }

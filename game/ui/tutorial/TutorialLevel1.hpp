@@ -33,6 +33,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     void OnHeroChangeRoom(const EventKey::EventHeroChangeRoom& e);

@@ -6,6 +6,7 @@
 #include "engine/object/Template.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/core/EventDispatcher.hpp"
 #include "game/ui/NamedChild.hpp"
 #include "game/ui/tutorial/Tutorial.hpp"
 
@@ -32,6 +33,18 @@ void TutorialManager::OnAwake() {
         root = engine::Ref<engine::GameObject>(child ? child : &gameObject());
     }
     SetUpCanvas();
+}
+
+void TutorialManager::OnEnable() {
+    EventDispatcher::AddListener(this, &TutorialManager::OnLoadLevel);
+}
+
+void TutorialManager::OnDisable() {
+    EventDispatcher::RemoveListener(this, &TutorialManager::OnLoadLevel);
+}
+
+void TutorialManager::OnLoadLevel(const EventKey::LoadLevel& e) {
+    if (e.StatusLevel == StatusLoadLevel::START) Clear();
 }
 
 void TutorialManager::SetUpCanvas() {

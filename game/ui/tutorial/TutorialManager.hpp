@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/Ref.hpp"
+#include "game/core/EventKey.hpp"
 #include "game/core/SingletonResource.hpp"
 #include "game/ui/tutorial/TutorialID.hpp"
 
@@ -21,11 +22,11 @@ class Tutorial;
 
 /// The scene singleton built from the template "TutorialManager" on first use. At most one tutorial is
 /// alive: a new one replaces it (the old one's completion never runs); a finished one stays, inert, until
-/// the next ShowTutorial or Clear.
+/// the next ShowTutorial or Clear, or the next level's START.
 ///
 /// Drawing: the tutorial layer is canvas order TUTORIAL_LAYER_ORDER (above the frames at 0, below the
 /// reward fly-in at 15 and the notice line at 20); orders within the layer are added to it, so a highlighted
-/// object (order 1) draws above the tutorial's own panel (order 0).
+/// object (order 1) draws above the tutorial's own panel (order 0), and the pointing hand (2) above both.
 class TutorialManager : public SingletonResource<TutorialManager> {
 public:
     using Callback = std::function<void()>;
@@ -33,6 +34,8 @@ public:
     static constexpr std::string_view SORTING_LAYER_NAME = "Tutorial";
     static constexpr int SORTING_Order = 0;
     static constexpr int HIGHLIGHT_ORDER = 1;
+    /// The pointing hand draws above what is highlighted.
+    static constexpr int HAND_ORDER = 2;
     static constexpr int TUTORIAL_LAYER_ORDER = 10;
 
     /// The canvas order of `order` within the tutorial layer.
@@ -59,8 +62,13 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    /// A tutorial belongs to the level it teaches: a level's START takes it away, whatever follows.
+    void OnLoadLevel(const EventKey::LoadLevel& e);
+
     engine::Ref<Tutorial> curTutorial;
 };
 
