@@ -12,6 +12,7 @@
 #include "engine/render/ParticleBurst.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/tween/TransformTweens.hpp"
+#include "game/core/EventDispatcher.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/gameplay/BossNormal.hpp"
 #include "game/gameplay/EnemyPuppet.hpp"
@@ -316,7 +317,16 @@ void CreativeManager::Stop() {
     callback = nullptr;
 }
 
+void CreativeManager::OnEnable() {
+    EventDispatcher::AddListener(this, &CreativeManager::OnLoadLevel);
+}
+
+void CreativeManager::OnLoadLevel(const EventKey::LoadLevel& e) {
+    if (e.StatusLevel == StatusLoadLevel::START && playing) Stop();
+}
+
 void CreativeManager::OnDisable() {
+    EventDispatcher::RemoveListener(this, &CreativeManager::OnLoadLevel);
     tween.Kill();
     tweenCamreMove.Kill();
     tweenSound.Kill();

@@ -12,6 +12,7 @@
 #include "engine/time/Coroutine.hpp"
 #include "engine/tween/AnimationCurve.hpp"
 #include "engine/tween/Tween.hpp"
+#include "game/core/EventKey.hpp"
 #include "game/core/SingletonResource.hpp"
 #include "game/rules/CellIndex.hpp"
 
@@ -31,7 +32,7 @@ class Room;
 /// The scene singleton built from the template "CreativeManager" on first use. Show runs the whole
 /// sequence as a chain of animation ends, tweens and delays; the hero greets (HELLO) all along, so input
 /// leaves it alone. It ends with the hero idle in its room, the camera framing that room, and the callback.
-/// A level taken away meanwhile (a replay) ends it quietly, without the callback.
+/// Another level's START meanwhile (a replay) ends it quietly, without the callback.
 class CreativeManager : public SingletonResource<CreativeManager> {
 public:
     using Callback = std::function<void()>;
@@ -91,9 +92,12 @@ protected:
     /// Objects not set are the children of those names: "point_0", "point_1", "partic0", "partic1",
     /// "displayerRoom1", "displayerRoom2".
     void OnAwake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    /// Another level starting (a replay, the testers' panel) ends the sequence at once, quietly.
+    void OnLoadLevel(const EventKey::LoadLevel& e);
     void StepI();
     void Landed();
     void Done();

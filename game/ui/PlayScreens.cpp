@@ -25,13 +25,20 @@ void PushFrame() {
         engine::Log::Info("[PlayScreens] this scene has no " + std::string(TypeName<F>()) + " to show");
 }
 
+// A level that has ended has nothing more to teach: no hint stays over its result.
+void ClearTutorial() {
+    if (TutorialManager* tutorials = TutorialManager::Find()) tutorials->Clear();
+}
+
 }  // namespace
 
 void PlayScreens::ShowVictory(int /*levelWon*/) {
+    ClearTutorial();
     PushFrame<VictoryFrame>();
 }
 
 void PlayScreens::ShowLoser(int /*levelLost*/) {
+    ClearTutorial();
     PushFrame<LoserFrame>();
 }
 

@@ -70,7 +70,8 @@ void TutorialLevel0::Show(Callback callBack) {
     ShowGuide(TEXT_DRAG);
     SetRoomShown(room10, false);
     SetRoomShown(room20, false);
-    if (PointHand* hand = pointHand.Get()) hand->Show(HeroBodyIn(room01), HeroBodyIn(room11));
+    PointHand* hand = pointHand.Get();
+    if (hand && room01 && room11) hand->Show(HeroBodyIn(room01), HeroBodyIn(room11));
     HoldIcons(true);
 }
 
@@ -89,7 +90,8 @@ void TutorialLevel0::OnClearFloor(const EventKey::EventClearFloor&) {
         step = 1;
         ShowGuide(TEXT_TAP);
         SetRoomShown(room10, true);
-        if (PointHand* hand = pointHand.Get()) hand->Show(PositionOf(room10));
+        PointHand* hand = pointHand.Get();
+        if (hand && room10) hand->Show(PositionOf(room10));
     } else if (step == 1) {
         step = 2;
         ShowGuide(TEXT_SWIPE);
