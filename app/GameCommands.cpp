@@ -260,7 +260,8 @@ void AddStateKeys(StateWriter& state) {
     // The tutorial under way, while it teaches: {"id": "LEVEL0", "step": 1}; null once it has finished.
     state.AddStateProvider("tutorial", [] {
         const game::TutorialManager* tutorials = game::TutorialManager::Find();
-        const game::Tutorial* live = tutorials && tutorials->HasTutorial() ? tutorials->CurTutorial() : nullptr;
+        const game::Tutorial* live =
+            tutorials && tutorials->HasTutorial() ? tutorials->CurTutorial() : nullptr;
         if (!live) return Json(nullptr);
         Json j = Json::object();
         j["id"] = game::ToString(live->TutoriaID());

@@ -83,9 +83,10 @@ bool CreativeManager::Show(LevelGame& level, Callback then) {
     Room* open2 = level.GetRoomByIndex(ROOM_OPEN_2);
     // The hero lands in its own room: a level whose hero stands elsewhere (a resumed one) has no intro.
     if (!h || !bear || !landing || !open1 || !open2 || h->Room() != landing) {
-        engine::Log::Warning(fmt::format("[CreativeManager] level {} cannot play the intro: it needs rooms "
-                                         "(6, 1), (3, 6), (3, 7) and (3, 8) with the hero in (3, 8)",
-                                         level.Level()));
+        engine::Log::Warning(
+            fmt::format("[CreativeManager] level {} cannot play the intro: it needs rooms "
+                        "(6, 1), (3, 6), (3, 7) and (3, 8) with the hero in (3, 8)",
+                        level.Level()));
         return false;
     }
     Stop();
@@ -102,7 +103,8 @@ bool CreativeManager::Show(LevelGame& level, Callback then) {
         engine::GameObject& made = girlPref->Instantiate(&level.transform());
         BossNormal* boss = made.GetComponent<BossNormal>();
         if (!boss) boss = &made.AddComponent<BossNormal>();
-        if (!boss->e_puppet) boss->e_puppet = engine::Ref<EnemyPuppet>(made.GetComponentInChildren<EnemyPuppet>(true));
+        if (!boss->e_puppet)
+            boss->e_puppet = engine::Ref<EnemyPuppet>(made.GetComponentInChildren<EnemyPuppet>(true));
         girl = engine::Ref<BossNormal>(boss);
     }
     lstRoomEnemy = {roomBear, engine::Ref<Room>(open1), engine::Ref<Room>(open2)};
@@ -222,7 +224,9 @@ void CreativeManager::StepII() {
 void CreativeManager::CameraLeg(int leg) {
     engine::Transform* camera = CameraTransform();
     if (!camera || leg > 2 || Lost()) return;
-    engine::Vec3 to = leg == 0 ? PointOf(point_0) : leg == 1 ? PointOf(point_1) : heroRoom->transform().Position();
+    engine::Vec3 to = leg == 0   ? PointOf(point_0)
+                      : leg == 1 ? PointOf(point_1)
+                                 : heroRoom->transform().Position();
     to.z = CameraMain::VALUE_AXIS_Z;
     const float seconds = leg == 0 ? timemove0 : leg == 1 ? timemove1 : timemove2;
     engine::Ref<CreativeManager> self(this);
@@ -289,7 +293,9 @@ engine::Routine CreativeManager::OpenRooms() {
         if (!room) continue;
         room->gameObject().SetActive(true);
         Play(soundOpenRoom);
-        engine::ParticleBurst* burst = i == 1 ? displayerRoom1.Get() : i == 2 ? displayerRoom2.Get() : nullptr;
+        engine::ParticleBurst* burst = i == 1   ? displayerRoom1.Get()
+                                       : i == 2 ? displayerRoom2.Get()
+                                                : nullptr;
         if (burst) {
             burst->transform().SetPosition(room->transform().Position());
             burst->Play();

@@ -54,7 +54,9 @@ void Animations(SkeletonDoc& doc) {
     {
         // Down onto the point, a ripple from the fingertip, and back up: 0.5 s, the beat of the hint's loop.
         Motion m(0.5f);
-        m.Key(0, lifted).Key(0.16f, Pose().S("hand", 0.92f, 0.92f), Ease::In).Key(0.24f, Pose().S("hand", 0.92f, 0.92f));
+        m.Key(0, lifted)
+            .Key(0.16f, Pose().S("hand", 0.92f, 0.92f), Ease::In)
+            .Key(0.24f, Pose().S("hand", 0.92f, 0.92f));
         m.Key(0.5f, lifted);
         m.Show(0, "ripple", "").Show(0.16f, "ripple", "ripple").Show(0.5f, "ripple", "");
         m.Extra("ripple", 's', {{0, 0.3f, 0.3f}, {0.16f, 0.3f, 0.3f, Ease::Out}, {0.5f, 1.5f, 1.5f}});

@@ -114,7 +114,8 @@ void RegisterGuideReaders(engine::Resources& resources) {
             if (const engine::Template* tpl = engine::LoadTemplate(name)) {
                 manager.tutorials.push_back(tpl);
             } else {
-                engine::Log::Error("[TutorialManager] unknown tutorial template \"" + name + "\" in " + go.name);
+                engine::Log::Error("[TutorialManager] unknown tutorial template \"" + name + "\" in " +
+                                   go.name);
             }
         }
     });

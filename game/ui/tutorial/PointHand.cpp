@@ -36,7 +36,8 @@ void PointHand::Awake() {
     engine::GameObject& root = gameObject();
     if (!hand) hand = FindNamed<engine::RectTransform>(root, "hand");
     if (!arrow) arrow = FindNamed<engine::UIImage>(root, "arrow");
-    if (!puppetHand && hand) puppetHand = engine::Ref<PuppetUIBase>(hand->gameObject().GetComponentInChildren<PuppetUIBase>(true));
+    if (!puppetHand && hand)
+        puppetHand = engine::Ref<PuppetUIBase>(hand->gameObject().GetComponentInChildren<PuppetUIBase>(true));
     // Above what a tutorial lifts over its panel: the fingertip must show on the button it taps.
     engine::Canvas* own = root.GetComponent<engine::Canvas>();
     if (!own) own = &root.AddComponent<engine::Canvas>();

@@ -76,8 +76,8 @@ void TutorialManager::ShowTutorial(TutorialID tutorialID, Callback onCompleted) 
     Clear();
     const engine::Template* tpl = GetTutorial(tutorialID);
     if (!tpl) {
-        engine::Log::Warning(
-            fmt::format("[TutorialManager] Show tutorial {} failed! Tutorialno found.", ToString(tutorialID)));
+        engine::Log::Warning(fmt::format("[TutorialManager] Show tutorial {} failed! Tutorialno found.",
+                                         ToString(tutorialID)));
         return;
     }
     engine::GameObject& made = tpl->Instantiate(root ? &root->transform() : &transform());

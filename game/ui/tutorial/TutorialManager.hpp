@@ -42,9 +42,9 @@ public:
     static constexpr int CanvasOrder(int order) { return TUTORIAL_LAYER_ORDER + order; }
 
     // Authored.
-    engine::Ref<engine::Canvas> canvas;                // on this object when not set
+    engine::Ref<engine::Canvas> canvas;              // on this object when not set
     std::vector<const engine::Template*> tutorials;  // one template per identifier
-    engine::Ref<engine::GameObject> root;              // the child "root" when not set
+    engine::Ref<engine::GameObject> root;            // the child "root" when not set
 
     /// Replaces the live tutorial by a new one of `tutorialID` and shows it; `onCompleted` when it
     /// finishes. Without a template for it: a warning, and nothing else changes but the old one's going.

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/object/GameObject.hpp"
+#include "engine/skeleton/SkeletonComponents.hpp"
+#include "engine/ui/UIComponents.hpp"
 #include "game/GameState.hpp"
 #include "game/gameplay/LevelGame.hpp"
 #include "game/ui/LoserFrame.hpp"
 #include "game/ui/PlayScreens.hpp"
 #include "game/ui/RateFrame.hpp"
 #include "game/ui/VictoryFrame.hpp"
-#include "engine/skeleton/SkeletonComponents.hpp"
-#include "engine/ui/UIComponents.hpp"
 #include "game/ui/tutorial/GuideReaders.hpp"
 #include "game/ui/tutorial/Tutorial.hpp"
 #include "game/ui/tutorial/TutorialManager.hpp"

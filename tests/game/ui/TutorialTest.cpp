@@ -102,7 +102,8 @@ TEST_P(LevelZeroStepTest, ClearedRoomsAdvanceAndRoomChangesOnlyHideTheHintUntilT
         if (std::string(e) == "clear") {
             game::EventDispatcher::Dispatch(game::EventKey::EventClearFloor());
         } else {
-            game::EventDispatcher::Dispatch(game::EventKey::EventHeroChangeRoom(engine::Ref<game::Room>(&RoomAt(1, 1))));
+            game::EventDispatcher::Dispatch(
+                game::EventKey::EventHeroChangeRoom(engine::Ref<game::Room>(&RoomAt(1, 1))));
         }
         Tick();
     }
@@ -114,14 +115,15 @@ TEST_P(LevelZeroStepTest, ClearedRoomsAdvanceAndRoomChangesOnlyHideTheHintUntilT
 
 INSTANTIATE_TEST_SUITE_P(
     Events, LevelZeroStepTest,
-    ::testing::Values(StepCase{"AClearBeforeAnyMoveIsStepOne", {"clear"}, 1, false, true, 0},
-                      StepCase{"EnteringInStepZeroOnlyHides", {"enter"}, 0, false, false, 0},
-                      StepCase{"EnteringInStepOneOnlyHides", {"clear", "enter"}, 1, false, false, 0},
-                      StepCase{"TheNextClearStillAdvances", {"enter", "clear", "enter", "clear"}, 2, false, true, 0},
-                      StepCase{"AClearInTheLastStepDoesNothing", {"clear", "clear", "clear"}, 2, false, true, 0},
-                      StepCase{"EnteringInTheLastStepEnds", {"clear", "clear", "enter"}, 2, true, false, 1},
-                      StepCase{"FinishedItIgnoresEverything", {"clear", "clear", "enter", "clear", "enter"}, 2,
-                               true, false, 1}),
+    ::testing::Values(
+        StepCase{"AClearBeforeAnyMoveIsStepOne", {"clear"}, 1, false, true, 0},
+        StepCase{"EnteringInStepZeroOnlyHides", {"enter"}, 0, false, false, 0},
+        StepCase{"EnteringInStepOneOnlyHides", {"clear", "enter"}, 1, false, false, 0},
+        StepCase{"TheNextClearStillAdvances", {"enter", "clear", "enter", "clear"}, 2, false, true, 0},
+        StepCase{"AClearInTheLastStepDoesNothing", {"clear", "clear", "clear"}, 2, false, true, 0},
+        StepCase{"EnteringInTheLastStepEnds", {"clear", "clear", "enter"}, 2, true, false, 1},
+        StepCase{
+            "FinishedItIgnoresEverything", {"clear", "clear", "enter", "clear", "enter"}, 2, true, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuideTest, ARoomClearedBeforeTheHeroMovedAdvancesTheFirstTutorial) {
@@ -196,7 +198,8 @@ TEST_F(GuideTest, OneTutorialAtATimeAndAnUnknownOneOnlyWarns) {
 
     Tutorials()->ShowTutorial(TutorialID::SKIN, [&first] { ++first; });
     Tick();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[TutorialManager] Show tutorial SKIN failed! Tutorialno found."));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "[TutorialManager] Show tutorial SKIN failed! Tutorialno found."));
     EXPECT_EQ(Live(), nullptr);
     EXPECT_EQ(first, 0);
 }
