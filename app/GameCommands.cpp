@@ -20,11 +20,14 @@
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/LevelGame.hpp"
 #include "game/gameplay/Room.hpp"
+#include "game/input/CreativeManager.hpp"
 #include "game/input/InputHero.hpp"
 #include "game/input/InputManager.hpp"
 #include "game/rules/Direction.hpp"
 #include "game/ui/CollectionController.hpp"
 #include "game/ui/TextNotify.hpp"
+#include "game/ui/tutorial/Tutorial.hpp"
+#include "game/ui/tutorial/TutorialManager.hpp"
 
 namespace app {
 
@@ -252,6 +255,23 @@ void AddStateKeys(StateWriter& state) {
         const game::CollectionController* flyIn = game::CollectionController::Find();
         Json j = Json::object();
         j["flying"] = flyIn ? flyIn->Flying() : 0;
+        return j;
+    });
+    // The tutorial under way, while it teaches: {"id": "LEVEL0", "step": 1}; null once it has finished.
+    state.AddStateProvider("tutorial", [] {
+        const game::TutorialManager* tutorials = game::TutorialManager::Find();
+        const game::Tutorial* live =
+            tutorials && tutorials->HasTutorial() ? tutorials->CurTutorial() : nullptr;
+        if (!live) return Json(nullptr);
+        Json j = Json::object();
+        j["id"] = game::ToString(live->TutoriaID());
+        j["step"] = live->Step();
+        return j;
+    });
+    state.AddStateProvider("intro", [] {
+        const game::CreativeManager* intro = game::CreativeManager::Find();
+        Json j = Json::object();
+        j["playing"] = intro && intro->Playing();
         return j;
     });
     state.AddStateProvider("notice", [] {

@@ -181,6 +181,7 @@ void GameFrame::EventPlayGame(const EventKey::LoadLevel& e) {
     if (level) codition = level->LevelData().codition;
     ShowTexts();
     levelReady = false;
+    iconsHeld = false;
     ShowZoomMode(false);
 }
 
@@ -202,8 +203,13 @@ void GameFrame::OnOffGFIcon(bool show) {
     iconsShown = show;
 }
 
+void GameFrame::HoldGFIcon(bool hold) {
+    iconsHeld = hold;
+    FollowIcons();
+}
+
 void GameFrame::FollowIcons() {
-    const bool show = levelReady && !zoomMode;
+    const bool show = levelReady && !zoomMode && !iconsHeld;
     if (iconsShown != show) OnOffGFIcon(show);
 }
 

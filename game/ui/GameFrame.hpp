@@ -55,6 +55,9 @@ public:
     void OnShow(std::function<void()> onCompleted, bool instant) override;
     /// Slides every side icon in (true) or puts it out (false), in list order.
     void OnOffGFIcon(bool show);
+    /// A tutorial keeps the side icons out while it teaches (true), whatever the mode does meanwhile; let go
+    /// (false), they follow the level and the mode again. A level's START lets go.
+    void HoldGFIcon(bool hold);
     /// The text of a win condition: "淘汰首领 " for KILLBOSS, "淘汰所有敌人" for anything else (in the
     /// language of the run).
     static std::string GetCoditionByTypeCodition(LevelWinCodition codition);
@@ -91,6 +94,7 @@ private:
     std::optional<LevelWinCodition> codition;
     bool levelReady = false;  // between a level's END and the next START
     bool zoomMode = false;
+    bool iconsHeld = false;
     std::optional<bool> iconsShown;
 };
 

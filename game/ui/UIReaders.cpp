@@ -22,6 +22,7 @@
 #include "game/ui/UIAnchorPosition.hpp"
 #include "game/ui/UIAnimation.hpp"
 #include "game/ui/UIScale.hpp"
+#include "game/ui/tutorial/GuideReaders.hpp"
 #include "game/ui/widgets/WidgetReaders.hpp"
 
 namespace game {
@@ -129,6 +130,7 @@ std::shared_ptr<const FrameRegistry> RegisterUIReaders(engine::Resources& resour
     });
     RegisterFlyInReaders(resources);
     RegisterWidgetReaders(resources);
+    RegisterGuideReaders(resources);
     return frames;
 }
 
