@@ -74,6 +74,7 @@ void SettingFrame::BuildLanguageChoices() {
     const engine::Template* option = languageOption.Get();
     if (!row || !option) return;
     const std::vector<std::string> languages = TextTable::Languages();
+    if (languages.empty()) return;
     const float first = -languageSpacing * static_cast<float>(languages.size() - 1) / 2;
     engine::Ref<SettingFrame> self(this);
     for (std::size_t i = 0; i < languages.size(); ++i) {
