@@ -38,6 +38,9 @@ std::string PlainClassName(const std::type_info& type) {
 
 /// The screen a drawn graphic belongs to: its frame, else its root canvas.
 const engine::GameObject* ScreenOf(const engine::Graphic& graphic) {
+    // A canvas of its own inside a screen (a counter kept above the popups' dim) draws in its own place.
+    const engine::Canvas* nearest = graphic.gameObject().GetComponentInParent<engine::Canvas>();
+    if (nearest && nearest->overrideSorting && !nearest->IsRootCanvas()) return &nearest->gameObject();
     if (const FrameBase* frame = graphic.gameObject().GetComponentInParent<FrameBase>())
         return &frame->gameObject();
     const engine::Canvas* canvas = graphic.gameObject().GetComponentInParent<engine::Canvas>();

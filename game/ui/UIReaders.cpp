@@ -16,6 +16,7 @@
 #include "game/ui/GameFrameMinimap.hpp"
 #include "game/ui/GameFramePlayArea.hpp"
 #include "game/ui/GradientImage.hpp"
+#include "game/ui/HomeReaders.hpp"
 #include "game/ui/LocalizedText.hpp"
 #include "game/ui/PlayScreens.hpp"
 #include "game/ui/TextNotify.hpp"
@@ -131,6 +132,7 @@ std::shared_ptr<const FrameRegistry> RegisterUIReaders(engine::Resources& resour
     RegisterFlyInReaders(resources);
     RegisterWidgetReaders(resources);
     RegisterGuideReaders(resources);
+    RegisterHomeReaders(resources);
     return frames;
 }
 
