@@ -78,9 +78,11 @@ protected:
     GamePlayManager& Flow() { return *GamePlayManager::Instance(); }
     PlayerData& Player() { return *DataManager::Instance()->PlayerData(); }
 
-    /// Plays `level` (from 0) and wins it; its screens come a second later.
+    /// Plays `level` (from 0) and wins it; its screens come a second later. Level 2's one-time intro is taken
+    /// as seen: it is not what these tests look at.
     void Win(int level) {
         Player().Level = level;
+        Player().ShowCreative = true;
         Flow().PlayGame();
         ASSERT_TRUE(
             Until([this] { return Flow().Hero() && Flow().Hero()->STTHero() == HeroMain::Status::IDLE; }));
