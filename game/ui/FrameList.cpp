@@ -1,11 +1,14 @@
 #include "game/ui/FrameList.hpp"
 
+#include "game/ui/ADShopFrame.hpp"
+#include "game/ui/BagFrame.hpp"
 #include "game/ui/FrameRegistry.hpp"
 #include "game/ui/GameFrame.hpp"
 #include "game/ui/HomeFrame.hpp"
 #include "game/ui/LoserFrame.hpp"
 #include "game/ui/PopupRewardFrame.hpp"
 #include "game/ui/RateFrame.hpp"
+#include "game/ui/ShopFrame.hpp"
 #include "game/ui/VictoryFrame.hpp"
 
 namespace game {
@@ -17,6 +20,9 @@ void RegisterFrames(FrameRegistry& frames, engine::Resources& resources) {
     frames.Register<LoserFrame>(resources);
     frames.Register<RateFrame>(resources);
     frames.Register<PopupRewardFrame>(resources);
+    frames.Register<ShopFrame>(resources);
+    frames.Register<ADShopFrame>(resources);
+    frames.Register<BagFrame>(resources);
 }
 
 }  // namespace game

@@ -4,9 +4,12 @@
 
 #include "engine/ui/Button.hpp"
 #include "game/core/SceneManagerLoad.hpp"
+#include "game/ui/ADShopFrame.hpp"
 #include "game/ui/AuthoredReads.hpp"
+#include "game/ui/FrameManager.hpp"
 #include "game/ui/FrameMusic.hpp"
 #include "game/ui/NamedChild.hpp"
+#include "game/ui/ShopFrame.hpp"
 
 namespace game {
 
@@ -25,6 +28,16 @@ void HomeFrame::Awake() {
     if (engine::Button* play = btn_Play.Get())
         play->onClick.AddListener([self] {
             if (self) self->StartGame();
+        });
+    if (!btn_Shop) btn_Shop = FindNamed<engine::Button>(gameObject(), "btn_Shop");
+    if (!btn_ADShop) btn_ADShop = FindNamed<engine::Button>(gameObject(), "btn_ADShop");
+    if (engine::Button* shop = btn_Shop.Get())
+        shop->onClick.AddListener([] {
+            if (FrameManager* frames = FrameManager::Instance()) frames->Push<ShopFrame>();
+        });
+    if (engine::Button* adShop = btn_ADShop.Get())
+        adShop->onClick.AddListener([] {
+            if (FrameManager* frames = FrameManager::Instance()) frames->Push<ADShopFrame>();
         });
 }
 

@@ -19,6 +19,9 @@ class HomeFrame : public FrameBase {
 public:
     // Authored (the buttons are the objects of those names below the frame).
     engine::Ref<engine::Button> btn_Play;
+    /// Open the shop and the ad shop.
+    engine::Ref<engine::Button> btn_Shop;
+    engine::Ref<engine::Button> btn_ADShop;
     /// Music tracks of the home screen; may be empty, which leaves the current music playing.
     std::vector<engine::AudioClipPtr> lstMusicHome;
 
