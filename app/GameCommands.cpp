@@ -109,8 +109,38 @@ CommandError NeedHero(game::HeroMain*& hero) {
     return std::nullopt;
 }
 
+/// `click NAME [N]`: the N-th (from 0) of the buttons named NAME that `ui` lists now, the topmost screen
+/// first and each screen's in drawing order; cards repeat their buttons' names.
+ScriptCommand ClickCommand() {
+    ScriptCommand click;
+    click.name = "click";
+    click.usage = "NAME [N]";
+    click.check = [](const Arguments& args) -> CommandError {
+        if (args.Size() == 1) return std::nullopt;
+        return CheckArguments({{"NAME", ArgKind::Word}, {"N", ArgKind::Count}}, args);
+    };
+    click.run = [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+        const std::string& name = args.Word(0);
+        const int wanted = args.Size() > 1 ? args.Count(1) : 0;
+        const game::VisibleUi ui = game::ReadVisibleUi(ctx.GetRunner().GetUI());
+        int found = 0;
+        for (size_t i = 0; i < ui.buttons.size(); ++i) {
+            if (ui.buttons[i] != name) continue;
+            if (found++ == wanted) {
+                Tap(ctx.GetRunner(), ui.buttonCentres[i]);
+                return std::nullopt;
+            }
+        }
+        if (found == 0) return "no visible button named \"" + name + "\"";
+        return fmt::format("no visible button named \"{}\" number {} ({} shown, counted from 0)", name,
+                           wanted, found);
+    };
+    return click;
+}
+
 void AddCommands(CommandTable& table, const std::shared_ptr<Expectations>& results) {
     const std::vector<Param> cell = {{"COL", ArgKind::Count}, {"ROW", ArgKind::Count}};
+    table.Add(ClickCommand());
 
     table.Add("tap-room", cell, [](ScriptContext& ctx, const Arguments& args) -> CommandError {
         std::string error;

@@ -116,8 +116,10 @@ VisibleUi ReadVisibleUi(engine::UISystem& ui) {
             engine::Vec2 centre;
             const engine::UIDrawItem* hit =
                 engine::ScreenCenterOf(button->gameObject(), centre) ? list.Raycast(centre) : nullptr;
-            if (hit && ButtonOf(*hit->graphic) == button)
+            if (hit && ButtonOf(*hit->graphic) == button) {
                 visible.buttons.push_back(button->gameObject().name);
+                visible.buttonCentres.push_back(centre);
+            }
         }
     return visible;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Math.hpp"
+
 namespace engine {
 class UISystem;
 }
@@ -23,8 +25,10 @@ std::optional<std::string> PlayingMusicName();
 /// canvas: the notice line, an ad), each screen's own in drawing order.
 struct VisibleUi {
     /// Names of the buttons that a tap at their centre would press now: shown on the screen, interactable,
-    /// and covered by nothing that takes presses.
+    /// and covered by nothing that takes presses. Cards that repeat a button's name list it once each.
     std::vector<std::string> buttons;
+    /// Where each of `buttons` is pressed: its centre in screen pixels, in the same order.
+    std::vector<engine::Vec2> buttonCentres;
     /// The non-empty texts shown on the screen, at least in part.
     std::vector<std::string> texts;
 };

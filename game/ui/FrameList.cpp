@@ -1,5 +1,7 @@
 #include "game/ui/FrameList.hpp"
 
+#include "game/ui/ADShopFrame.hpp"
+#include "game/ui/BagFrame.hpp"
 #include "game/ui/CastleFrame.hpp"
 #include "game/ui/EventFrame.hpp"
 #include "game/ui/FrameRegistry.hpp"
@@ -9,6 +11,7 @@
 #include "game/ui/PopupRewardFrame.hpp"
 #include "game/ui/RateFrame.hpp"
 #include "game/ui/SettingFrame.hpp"
+#include "game/ui/ShopFrame.hpp"
 #include "game/ui/VictoryFrame.hpp"
 
 namespace game {
@@ -23,6 +26,9 @@ void RegisterFrames(FrameRegistry& frames, engine::Resources& resources) {
     frames.Register<SettingFrame>(resources);
     frames.Register<CastleFrame>(resources);
     frames.Register<EventFrame>(resources);
+    frames.Register<ShopFrame>(resources);
+    frames.Register<ADShopFrame>(resources);
+    frames.Register<BagFrame>(resources);
 }
 
 }  // namespace game

@@ -19,6 +19,8 @@
 #include "game/input/InputManager.hpp"
 #include "game/services/GameAds.hpp"
 #include "game/ui/AuthoredReads.hpp"
+#include "game/ui/BagFrame.hpp"
+#include "game/ui/FrameManager.hpp"
 #include "game/ui/FrameMusic.hpp"
 #include "game/ui/GameFrameCheat.hpp"
 #include "game/ui/GameFrameIcon.hpp"
@@ -81,8 +83,6 @@ void GameFrame::Awake() {
     FrameBase::Awake();
     FindFields();
     ConnectButtons();
-    // The bag screen comes later; until then its button is not offered.
-    SetActive(btn_Bag, false);
     ShowZoomMode(false);
 }
 
@@ -117,6 +117,10 @@ void GameFrame::ConnectButtons() {
             });
     };
     if (engine::Button* home = btn_Home.Get()) home->onClick.AddListener(GoHome);
+    if (engine::Button* bag = btn_Bag.Get())
+        bag->onClick.AddListener([] {
+            if (FrameManager* frames = FrameManager::Instance()) frames->Push<BagFrame>();
+        });
     on(btn_Zoom, &GameFrame::ButtonZoom);
     on(btn_Power, &GameFrame::ButtonPower);
     on(btn_BackPlay, &GameFrame::ButtunBackPlay);

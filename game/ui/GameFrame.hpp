@@ -35,7 +35,7 @@ public:
     engine::Ref<engine::Text> txt_UI;
     engine::Ref<engine::Text> txt_Codition;
     engine::Ref<engine::Button> btn_Home;
-    /// Hidden until the bag screen exists: a button that does nothing is worse than none.
+    /// Opens the bag (BagFrame).
     engine::Ref<engine::Button> btn_Bag;
     engine::Ref<engine::Button> btn_Zoom;
     engine::Ref<engine::Button> btn_Power;

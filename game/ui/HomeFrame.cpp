@@ -10,6 +10,7 @@
 #include "game/core/SceneManagerLoad.hpp"
 #include "game/data/DataManager.hpp"
 #include "game/services/GameAds.hpp"
+#include "game/ui/ADShopFrame.hpp"
 #include "game/ui/AuthoredReads.hpp"
 #include "game/ui/CastleFrame.hpp"
 #include "game/ui/EventFrame.hpp"
@@ -17,6 +18,7 @@
 #include "game/ui/FrameMusic.hpp"
 #include "game/ui/NamedChild.hpp"
 #include "game/ui/SettingFrame.hpp"
+#include "game/ui/ShopFrame.hpp"
 
 namespace game {
 
@@ -66,10 +68,10 @@ void HomeFrame::BindButtons() {
     Bind(btn_Setting, &PushFrame<SettingFrame>);
     Bind(btn_Castle, &PushFrame<CastleFrame>);
     Bind(btn_Event, &PushFrame<EventFrame>);
-    // The shop's two buttons: authored hidden until the shop and the ad shop are frames of the game; their
-    // bindings go here then, one line each: Bind(btn_Shop, &PushFrame<ShopFrame>);
-    // The lucky spin, the daily reward and the quests: the same, when their frames come (btn_Spin,
-    // btn_Daily, btn_Quest).
+    Bind(btn_Shop, &PushFrame<ShopFrame>);
+    Bind(btn_ADShop, &PushFrame<ADShopFrame>);
+    // The lucky spin, the daily reward and the quests: authored hidden until their frames come; one line each
+    // here then (btn_Spin, btn_Daily, btn_Quest).
 }
 
 void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {

@@ -19,6 +19,7 @@
 #include "game/ui/HomeReaders.hpp"
 #include "game/ui/LocalizedText.hpp"
 #include "game/ui/PlayScreens.hpp"
+#include "game/ui/ShopReaders.hpp"
 #include "game/ui/TextNotify.hpp"
 #include "game/ui/UIAnchorPosition.hpp"
 #include "game/ui/UIAnimation.hpp"
@@ -130,6 +131,7 @@ std::shared_ptr<const FrameRegistry> RegisterUIReaders(engine::Resources& resour
         image.raycastTarget = v.Bool("raycastTarget", image.raycastTarget);
     });
     RegisterFlyInReaders(resources);
+    RegisterShopReaders(resources);
     RegisterWidgetReaders(resources);
     RegisterGuideReaders(resources);
     RegisterHomeReaders(resources);

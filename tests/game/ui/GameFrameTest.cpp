@@ -195,12 +195,17 @@ TEST_F(HudTest, AShowAsksForTheBannerOnce) {
     EXPECT_EQ(ads.Count("showBanner", AdFormat::Banner), 1);
 }
 
-TEST_F(HudTest, TheBagButtonIsNotOfferedYet) {
+TEST_F(HudTest, TheBagButtonIsOfferedWithTheSideIconsAndGoesWithThemInZoomMode) {
     PlayWithHud(Field());
     Tick(static_cast<int>(1.0f / STEP));
     ASSERT_TRUE(hud->btn_Bag);
+    EXPECT_TRUE(OnScreen(hud->btn_Bag));
+    hud->ButtonZoom();
+    Tick(static_cast<int>(1.0f / STEP));
     EXPECT_FALSE(OnScreen(hud->btn_Bag));
-    EXPECT_FALSE(hud->btn_Bag->Click());
+    hud->ButtunBackPlay();
+    Tick(static_cast<int>(1.0f / STEP));
+    EXPECT_TRUE(OnScreen(hud->btn_Bag));
 }
 
 TEST_F(HudTest, TheMinimapTurnsRoundFromWhereItIsWhenPressedOnTheWay) {
