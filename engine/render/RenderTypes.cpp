@@ -39,6 +39,28 @@ RectI RectI::Enclosing(const Rect& r) {
     return {left, top, span(left, right), span(top, bottom)};
 }
 
+RectI RectI::Covered(const Rect& r) {
+    // The first pixel whose centre c + 0.5 is at or after `edge`.
+    const auto first = [](float edge) { return std::int64_t{SaturatingRound(std::ceil(edge - 0.5f))}; };
+    std::int64_t left = first(r.x), right = first(r.x + r.w);
+    std::int64_t top = first(r.y), bottom = first(r.y + r.h);
+    // A sliver between two centres: the pixel its middle falls in.
+    if (right == left && r.w > 0) {
+        left = SaturatingRound(std::floor(r.x + r.w * 0.5f));
+        right = left + 1;
+    }
+    if (bottom == top && r.h > 0) {
+        top = SaturatingRound(std::floor(r.y + r.h * 0.5f));
+        bottom = top + 1;
+    }
+    static constexpr std::int64_t HI = std::numeric_limits<int>::max();
+    const auto span = [](std::int64_t from, std::int64_t to) {
+        return static_cast<int>(std::clamp<std::int64_t>(to - from, 0, HI));
+    };
+    return {static_cast<int>(std::min(left, HI)), static_cast<int>(std::min(top, HI)), span(left, right),
+            span(top, bottom)};
+}
+
 namespace {
 std::uint8_t ToByte(float v) {
     if (!(v > 0)) return 0;  // also NaN

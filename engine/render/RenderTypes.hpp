@@ -15,7 +15,7 @@ struct Rect {
     constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
 };
 
-/// A whole-pixel rectangle, for clipping.
+/// A whole-pixel rectangle, for clipping and for filling.
 struct RectI {
     int x = 0, y = 0, w = 0, h = 0;
     constexpr bool operator==(const RectI&) const = default;
@@ -24,6 +24,11 @@ struct RectI {
     static RectI Intersect(const RectI& a, const RectI& b);
     /// The smallest whole-pixel rectangle around `r`, saturated to the int range.
     static RectI Enclosing(const Rect& r);
+    /// The pixels a fill of `r` covers: those whose centres lie inside, left and top edges included, right
+    /// and bottom not (the rule of SpanFill), so rectangles that share an edge tile without a gap or an
+    /// overlap. A rectangle with area that covers no centre keeps the one pixel under its own centre, so a
+    /// hairline stays visible. Saturated to the int range; NaN edges count as 0.
+    static RectI Covered(const Rect& r);
 };
 
 /// Rounds to the nearest int, saturating at the int range; NaN gives 0. Float-to-int casts out of range are
