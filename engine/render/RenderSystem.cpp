@@ -181,6 +181,7 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(const RenderOptions& options, s
     wo.width = width;
     wo.height = height;
     wo.fullscreen = options.fullscreen;
+    wo.fitDisplay = options.fitDisplay;
     wo.accelerated = options.accelerated;
     wo.offscreen = options.backend == RenderOptions::Backend::Offscreen;
     wo.title = options.title;
