@@ -136,13 +136,15 @@ void SdlRenderDevice::SubmitRect(Rect r, Color8 c) {
     // by one, so two rectangles that share an edge at a fraction of a pixel can leave the row between them
     // unfilled (every band of a gradient, every seam of a scaled screen). Whole pixels by the centre rule go
     // through unchanged and tile exactly; cut to the surface, a strongly zoomed shape stays in pixel range.
-    const Vec2 surface = OutputSize();
-    const RectI px = RectI::Intersect(RectI::Covered(r),
-                                      RectI{0, 0, SaturatingRound(surface.x), SaturatingRound(surface.y)});
-    if (px.Empty()) return;
+    const RectI px = RectI::Covered(r);
+    const Vec2 surface = OutputSize();  // whole pixels, as SDL gives them
+    const int x0 = std::max(px.x, 0), y0 = std::max(px.y, 0);
+    const int x1 = static_cast<int>(std::min(static_cast<float>(px.x) + static_cast<float>(px.w), surface.x));
+    const int y1 = static_cast<int>(std::min(static_cast<float>(px.y) + static_cast<float>(px.h), surface.y));
+    if (x1 <= x0 || y1 <= y0) return;
     SetBlending(c.a != 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_Rect rect{px.x, px.y, px.w, px.h};
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderFillRect(renderer_, &rect);
 }
 
