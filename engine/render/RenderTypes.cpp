@@ -44,41 +44,36 @@ namespace {
 // Below this magnitude an edge converts to int directly: every rectangle on a screen takes this path.
 constexpr float FAST = 1073741824.0f;  // 2^30
 
-int CeilInt(float v) {
-    const int i = static_cast<int>(v);  // towards zero: the ceiling of a negative value
-    return i + (static_cast<float>(i) < v ? 1 : 0);
-}
 int FloorInt(float v) {
-    const int i = static_cast<int>(v);
+    const int i = static_cast<int>(v);  // towards zero: one too high for a negative fraction
     return i - (static_cast<float>(i) > v ? 1 : 0);
 }
 
 // The same in 64 bits for any value: NaN gives 0, the rest is cut to ±2^31 first, so the conversion is
 // defined.
-template <float (*round)(float)>
-std::int64_t WideEdge(float v) {
+std::int64_t WideFloor(float v) {
     static constexpr float LIMIT = 2147483648.0f;
     if (std::isnan(v)) return 0;
-    return static_cast<std::int64_t>(round(std::clamp(v, -LIMIT, LIMIT)));
+    return static_cast<std::int64_t>(std::floor(std::clamp(v, -LIMIT, LIMIT)));
 }
 
 }  // namespace
 
 RectI RectI::Covered(const Rect& r) {
-    // An edge's first pixel is the first whose centre c + 0.5 is at or after it: ceil(edge - 0.5). A sliver
-    // between two centres keeps the pixel its middle falls in.
+    // Pixels floor(left) .. floor(right) - 1, and the same down.
     const float x1 = r.x + r.w, y1 = r.y + r.h;
     if (std::fabs(r.x) < FAST && std::fabs(x1) < FAST && std::fabs(r.y) < FAST && std::fabs(y1) < FAST) {
-        int left = CeilInt(r.x - 0.5f), right = CeilInt(x1 - 0.5f);
-        int top = CeilInt(r.y - 0.5f), bottom = CeilInt(y1 - 0.5f);
-        if (right == left && r.w > 0) right = (left = FloorInt(r.x + r.w * 0.5f)) + 1;
-        if (bottom == top && r.h > 0) bottom = (top = FloorInt(r.y + r.h * 0.5f)) + 1;
+        const int left = FloorInt(r.x), top = FloorInt(r.y);
+        int right = FloorInt(x1), bottom = FloorInt(y1);
+        if (right == left && r.w > 0) right = left + 1;
+        if (bottom == top && r.h > 0) bottom = top + 1;
         return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
     }
-    std::int64_t left = WideEdge<std::ceil>(r.x - 0.5f), right = WideEdge<std::ceil>(x1 - 0.5f);
-    std::int64_t top = WideEdge<std::ceil>(r.y - 0.5f), bottom = WideEdge<std::ceil>(y1 - 0.5f);
-    if (right == left && r.w > 0) right = (left = WideEdge<std::floor>(r.x + r.w * 0.5f)) + 1;
-    if (bottom == top && r.h > 0) bottom = (top = WideEdge<std::floor>(r.y + r.h * 0.5f)) + 1;
+    if (std::isnan(r.x) || std::isnan(x1) || std::isnan(r.y) || std::isnan(y1)) return {};
+    const std::int64_t left = WideFloor(r.x), top = WideFloor(r.y);
+    std::int64_t right = WideFloor(x1), bottom = WideFloor(y1);
+    if (right == left && r.w > 0) right = left + 1;
+    if (bottom == top && r.h > 0) bottom = top + 1;
     static constexpr std::int64_t LO = std::numeric_limits<int>::min(), HI = std::numeric_limits<int>::max();
     const auto span = [](std::int64_t from, std::int64_t to) {
         return static_cast<int>(std::clamp<std::int64_t>(to - from, 0, HI));

@@ -24,10 +24,11 @@ struct RectI {
     static RectI Intersect(const RectI& a, const RectI& b);
     /// The smallest whole-pixel rectangle around `r`, saturated to the int range.
     static RectI Enclosing(const Rect& r);
-    /// The pixels a fill of `r` covers: those whose centres lie inside, left and top edges included, right
-    /// and bottom not (the rule of SpanFill), so rectangles that share an edge tile without a gap or an
-    /// overlap. A rectangle with area that covers no centre keeps the one pixel under its own centre, so a
-    /// hairline stays visible. Saturated to the int range; NaN edges count as 0.
+    /// The pixels a fill of `r` covers: those whose bottom-right corner lies inside (right and bottom edges
+    /// included, left and top not), so rectangles that share an edge tile without a gap or an overlap. A
+    /// rectangle starts on the pixel its left and top edges fall in, where SDL always started it (and where
+    /// its wide fills stream whole cache lines best); one with area that holds no corner keeps that pixel, so
+    /// a hairline stays visible. Saturated to the int range; a NaN edge covers nothing.
     static RectI Covered(const Rect& r);
 };
 

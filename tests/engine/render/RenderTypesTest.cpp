@@ -51,18 +51,19 @@ TEST(RectITest, EnclosingCoversFractionsAndSaturates) {
     EXPECT_TRUE(RectI::Enclosing({std::nanf(""), 0, 10, 10}).w >= 0);
 }
 
-TEST(RectITest, CoveredTakesThePixelsWhoseCentresLieInsideSoSharedEdgesTile) {
+TEST(RectITest, CoveredTakesThePixelsWhoseCornerLiesInsideSoSharedEdgesTile) {
     const struct {
         Rect in;
         RectI out;
         const char* why;
     } cases[] = {
-        {{0.6f, 5.9f, 10, 4.2f}, {1, 6, 10, 4}, "centres 1.5..10.5 and 6.5..9.5"},
+        {{0.6f, 5.9f, 10, 4.2f}, {0, 5, 10, 5}, "bottom-right corners 1..10 and 6..10"},
         {{2, 3, 4, 5}, {2, 3, 4, 5}, "whole pixels stay as they are"},
-        {{-3.5f, -0.5f, 2, 1}, {-4, -1, 2, 1}, "left and top edges on a centre are included"},
-        {{4.2f, 7.2f, 0.3f, 0.2f}, {4, 7, 1, 1}, "a sliver keeps the pixel under its middle"},
+        {{-3.5f, -0.5f, 2, 1}, {-4, -1, 2, 1}, "negative fractions round down"},
+        {{4.2f, 7.2f, 0.3f, 0.2f}, {4, 7, 1, 1}, "a sliver keeps the pixel it falls in"},
         {{4, 7, 0, 3}, {4, 7, 0, 3}, "no width, no pixel"},
         {{-1e20f, 0, 2e20f, 1}, {MIN, 0, MAX, 1}, "saturated to the int range"},
+        {{std::nanf(""), 0, 5, 1}, {}, "a NaN edge covers nothing"},
     };
     for (const auto& c : cases) EXPECT_EQ(RectI::Covered(c.in), c.out) << c.why;
     // Bands that share their edges at any fraction cover every row once: what a gradient or a scaled screen
