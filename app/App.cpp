@@ -98,6 +98,7 @@ BackendFactory ChooseBackend(const Options& options, std::ostream& err) {
                                           : engine::RenderOptions::Backend::Window;
         render.width = options.windowWidth;
         render.height = options.windowHeight;
+        render.fitDisplay = !options.windowGiven;
         render.fullscreen = options.fullscreen;
         render.accelerated = options.renderer == "gl";
         std::string error;

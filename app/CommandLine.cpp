@@ -188,7 +188,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         ->type_name("sw|gl")
         ->check(CLI::IsMember({"sw", "gl"}));
     std::string window;
-    cli.add_option("--window", window, "Window size in pixels (default 720x1280, portrait)")
+    cli.add_option("--window", window,
+                   "Window size in pixels (default 720x1280, portrait, shrunk to fit the display)")
         ->type_name("WxH")
         ->check(WindowSize());
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
@@ -240,6 +241,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     if (scriptOption->count() > 0) options.script = script;
     options.dataDir = dataDir;
     if (!window.empty()) std::sscanf(window.c_str(), "%d%*c%d", &options.windowWidth, &options.windowHeight);
+    options.windowGiven = !window.empty();
     options.screenshot = screenshot;
     options.configDir = configDir;
     options.assetsDir = assetsDir;

@@ -21,6 +21,7 @@ struct Options {
     std::string renderer = "sw";        // "sw": SDL's software renderer; "gl": its accelerated one
     int windowWidth = 720;
     int windowHeight = 1280;
+    bool windowGiven = false;  // --window was given: that size, even when the display is smaller
     bool fullscreen = false;
     std::filesystem::path screenshot;  // headless: the last frame goes here as PNG
     bool mute = false;                 // no sound device; headless runs are always silent

@@ -26,6 +26,8 @@ struct RenderOptions {
     int width = 720;
     int height = 1280;
     bool fullscreen = false;
+    /// The size is the default, not asked for: a window that does not fit the display shrinks to fit.
+    bool fitDisplay = false;
     bool accelerated = false;  // "gl": SDL's accelerated renderer instead of the software one
     std::string fontPath;      // empty: the "font_path" setting, then the system's CJK fonts
     std::string title = "Zavrok";

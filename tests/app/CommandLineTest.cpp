@@ -54,6 +54,15 @@ TEST(CommandLineTest, DefaultsLeaveEverythingUnset) {
     EXPECT_FALSE(p.result.options->script);
     EXPECT_TRUE(p.result.options->dataDir.empty());
     EXPECT_FALSE(p.result.options->cheats);
+    EXPECT_FALSE(p.result.options->windowGiven) << "the default window may shrink to fit the display";
+}
+
+TEST(CommandLineTest, AGivenWindowSizeIsKeptAsAsked) {
+    const Parsed p = Parse({"--window", "1920x1080"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    EXPECT_EQ(p.result.options->windowWidth, 1920);
+    EXPECT_EQ(p.result.options->windowHeight, 1080);
+    EXPECT_TRUE(p.result.options->windowGiven);
 }
 
 TEST(CommandLineTest, ScriptFromStdinOrAFile) {
