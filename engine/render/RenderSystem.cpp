@@ -33,7 +33,11 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderDevice> device,
     renderers_.reserve(256);
     cameras_.reserve(4);
     hookId_ = engine_.AddFrameHook(FramePhase::Render, [this] {
-        if (drawEveryFrame_) RenderFrame();
+        if (drawEveryFrame_) {
+            RenderFrame();
+        } else {
+            SyncCameraScreens();
+        }
     });
 }
 
@@ -43,6 +47,15 @@ RenderSystem::~RenderSystem() {
 
 Vec2 RenderSystem::ScreenSize() const {
     return device_->OutputSize();
+}
+
+void RenderSystem::SyncCameraScreens() {
+    const Vec2 screen = device_->OutputSize();
+    ForEachActiveObject(engine_.Scenes(), [&screen](GameObject& go) {
+        for (const auto& c : go.Components())
+            if (auto* cam = dynamic_cast<Camera*>(c.get())) cam->SetScreenSize(screen);
+        return false;
+    });
 }
 
 void RenderSystem::Gather() {

@@ -70,13 +70,17 @@ public:
     /// the camera's background.
     void DrawCamera(const Camera& camera, bool cleared = false);
 
-    /// Off, frames are drawn only for screenshots: a headless run pays nothing for pixels nobody sees.
+    /// Off, frames are drawn only for screenshots: a headless run pays nothing for pixels nobody sees. The
+    /// cameras still learn the surface's size every frame, so framing, taps and screen points are those of
+    /// the surface from the first frame on, as in a window.
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     bool DrawEveryFrame() const { return drawEveryFrame_; }
     /// Fills the screen before the cameras draw.
     Color clearColor{0, 0, 0, 1};
 
 private:
+    void SyncCameraScreens();
+
     struct Entry {
         int layer;  // sorting layer index
         int order;
