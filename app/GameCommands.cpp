@@ -25,6 +25,8 @@
 #include "game/input/InputManager.hpp"
 #include "game/rules/Direction.hpp"
 #include "game/ui/CollectionController.hpp"
+#include "game/ui/DailyFrame.hpp"
+#include "game/ui/SpinFrame.hpp"
 #include "game/ui/TextNotify.hpp"
 #include "game/ui/tutorial/Tutorial.hpp"
 #include "game/ui/tutorial/TutorialManager.hpp"
@@ -302,6 +304,22 @@ void AddStateKeys(StateWriter& state) {
         const game::CreativeManager* intro = game::CreativeManager::Find();
         Json j = Json::object();
         j["playing"] = intro && intro->Playing();
+        return j;
+    });
+    // The lucky wheel's free spin (seconds to it on the wall clock) and the login calendar, in every scene.
+    state.AddStateProvider("spin", [] {
+        const game::SpinFrame::State spin = game::SpinFrame::ReadState();
+        Json j = Json::object();
+        j["free"] = spin.free;
+        j["secondsToFree"] = spin.secondsToFree;
+        j["spinning"] = spin.spinning;
+        return j;
+    });
+    state.AddStateProvider("daily", [] {
+        const game::DailyFrame::State daily = game::DailyFrame::ReadState();
+        Json j = Json::object();
+        j["day"] = daily.day;
+        j["claimable"] = daily.claimable;
         return j;
     });
     state.AddStateProvider("notice", [] {

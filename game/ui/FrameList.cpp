@@ -3,6 +3,7 @@
 #include "game/ui/ADShopFrame.hpp"
 #include "game/ui/BagFrame.hpp"
 #include "game/ui/CastleFrame.hpp"
+#include "game/ui/DailyFrame.hpp"
 #include "game/ui/EventFrame.hpp"
 #include "game/ui/FrameRegistry.hpp"
 #include "game/ui/GameFrame.hpp"
@@ -12,6 +13,7 @@
 #include "game/ui/RateFrame.hpp"
 #include "game/ui/SettingFrame.hpp"
 #include "game/ui/ShopFrame.hpp"
+#include "game/ui/SpinFrame.hpp"
 #include "game/ui/VictoryFrame.hpp"
 
 namespace game {
@@ -29,6 +31,8 @@ void RegisterFrames(FrameRegistry& frames, engine::Resources& resources) {
     frames.Register<ShopFrame>(resources);
     frames.Register<ADShopFrame>(resources);
     frames.Register<BagFrame>(resources);
+    frames.Register<SpinFrame>(resources);
+    frames.Register<DailyFrame>(resources);
 }
 
 }  // namespace game

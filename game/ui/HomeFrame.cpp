@@ -13,12 +13,14 @@
 #include "game/ui/ADShopFrame.hpp"
 #include "game/ui/AuthoredReads.hpp"
 #include "game/ui/CastleFrame.hpp"
+#include "game/ui/DailyFrame.hpp"
 #include "game/ui/EventFrame.hpp"
 #include "game/ui/FrameManager.hpp"
 #include "game/ui/FrameMusic.hpp"
 #include "game/ui/NamedChild.hpp"
 #include "game/ui/SettingFrame.hpp"
 #include "game/ui/ShopFrame.hpp"
+#include "game/ui/SpinFrame.hpp"
 
 namespace game {
 
@@ -70,8 +72,9 @@ void HomeFrame::BindButtons() {
     Bind(btn_Event, &PushFrame<EventFrame>);
     Bind(btn_Shop, &PushFrame<ShopFrame>);
     Bind(btn_ADShop, &PushFrame<ADShopFrame>);
-    // The lucky spin, the daily reward and the quests: authored hidden until their frames come; one line each
-    // here then (btn_Spin, btn_Daily, btn_Quest).
+    Bind(btn_Spin, &PushFrame<SpinFrame>);
+    Bind(btn_Daily, &PushFrame<DailyFrame>);
+    // The quests: authored hidden until their frame comes; one line here then (btn_Quest).
 }
 
 void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {

@@ -20,6 +20,7 @@
 #include "game/ui/LocalizedText.hpp"
 #include "game/ui/PlayScreens.hpp"
 #include "game/ui/ShopReaders.hpp"
+#include "game/ui/SpinReaders.hpp"
 #include "game/ui/TextNotify.hpp"
 #include "game/ui/UIAnchorPosition.hpp"
 #include "game/ui/UIAnimation.hpp"
@@ -132,6 +133,7 @@ std::shared_ptr<const FrameRegistry> RegisterUIReaders(engine::Resources& resour
     });
     RegisterFlyInReaders(resources);
     RegisterShopReaders(resources);
+    RegisterSpinReaders(resources);
     RegisterWidgetReaders(resources);
     RegisterGuideReaders(resources);
     RegisterHomeReaders(resources);

@@ -2,7 +2,9 @@
 // with status 0: each `expect` line of a script asserts through the exit status.
 //
 // A script may be split into several runs by lines "#-- restart": each part is a new process on the same
-// data folder (a save must survive it). Files in tests/e2e/NAME.data/ are copied into the data folder first.
+// data folder (a save must survive it); "#-- restart 2026-06-02T10:00:00" starts that run's wall clock then
+// (a later day online), the others start at FAKE_NOW. Files in tests/e2e/NAME.data/ are copied into the data
+// folder first.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/app/Subprocess.hpp"
@@ -37,15 +40,22 @@ std::vector<std::string> Scripts() {
     return names;
 }
 
-std::vector<std::string> Runs(const fs::path& script) {
+struct ScriptRun {
+    std::string script;
+    std::string fakeNow = FAKE_NOW;
+};
+
+std::vector<ScriptRun> Runs(const fs::path& script) {
     std::ifstream in(script);
-    std::vector<std::string> runs(1);
+    std::vector<ScriptRun> runs(1);
     for (std::string line; std::getline(in, line);) {
         if (line.rfind(RESTART, 0) == 0) {
             runs.emplace_back();
+            std::istringstream rest(line.substr(std::string_view(RESTART).size()));
+            if (std::string start; rest >> start) runs.back().fakeNow = start;
             continue;
         }
-        runs.back() += line + "\n";
+        runs.back().script += line + "\n";
     }
     return runs;
 }
@@ -61,13 +71,14 @@ TEST_P(E2eTest, ScriptRunsToItsEndWithEveryExpectationMet) {
     const fs::path fixture = E2E_DIR / (GetParam() + ".data");
     if (fs::is_directory(fixture)) fs::copy(fixture, data.Root(), fs::copy_options::recursive);
 
-    const std::vector<std::string> runs = Runs(script);
+    const std::vector<ScriptRun> runs = Runs(script);
     for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1) + " of " + script.string());
         const ProcessResult r = Subprocess::Run(
-            {"--headless", "--data-dir", data.Root().string(), "--fake-now", FAKE_NOW, "--start-scene",
+            {"--headless", "--data-dir", data.Root().string(), "--fake-now", runs[i].fakeNow, "--start-scene",
              "Game", "--script", "-"},
-            runs[i], {"XDG_DATA_HOME=" + elsewhere.Root().string(), "HOME=" + elsewhere.Root().string()});
+            runs[i].script,
+            {"XDG_DATA_HOME=" + elsewhere.Root().string(), "HOME=" + elsewhere.Root().string()});
         ASSERT_TRUE(r.exited) << "killed or timed out\n" << r.err;
         // stdout holds the script's answers: the failing expectation's line says what differed.
         ASSERT_EQ(r.status, 0) << r.out;

@@ -45,13 +45,13 @@ TEST_F(HomeFrameTest, EachShownButtonOpensItsScreenOverTheHomeScreenAndItsCloseB
     struct Case {
         const char* button;
         const char* frame;
-    } cases[] = {{"btn_Setting", "SettingFrame"},
-                 {"btn_Castle", "CastleFrame"},
-                 {"btn_Event", "EventFrame"},
-                 {"btn_Shop", "ShopFrame"},
-                 {"btn_ADShop", "ADShopFrame"}};
-    EXPECT_EQ(ReadVisibleUi(ui).buttons,
-              (Names{"btn_Setting", "btn_Castle", "btn_Event", "btn_Shop", "btn_ADShop", "btn_Play"}));
+        const char* close;
+    } cases[] = {{"btn_Setting", "SettingFrame", "btn_Close"}, {"btn_Castle", "CastleFrame", "btn_Close"},
+                 {"btn_Event", "EventFrame", "btn_Close"},     {"btn_Daily", "DailyFrame", "btn_Close"},
+                 {"btn_Shop", "ShopFrame", "btn_Close"},       {"btn_ADShop", "ADShopFrame", "btn_Close"},
+                 {"btn_Spin", "SpinFrame", "btnHome"}};
+    EXPECT_EQ(ReadVisibleUi(ui).buttons, (Names{"btn_Setting", "btn_Castle", "btn_Event", "btn_Daily",
+                                                "btn_Shop", "btn_ADShop", "btn_Spin", "btn_Play"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Click(c.button);
@@ -60,20 +60,17 @@ TEST_F(HomeFrameTest, EachShownButtonOpensItsScreenOverTheHomeScreenAndItsCloseB
         const Names pressable = ReadVisibleUi(ui).buttons;
         EXPECT_EQ(std::find(pressable.begin(), pressable.end(), "btn_Play"), pressable.end())
             << "the screen's dim covers the home screen";
-        Click("btn_Close");
+        Click(c.close);
         Seconds(0.5f);
         EXPECT_EQ(ActiveFrameNames(), Names{"HomeFrame"});
     }
 }
 
-TEST_F(HomeFrameTest, ButtonsOfScreensStillToComeAreHiddenNotDead) {
-    for (const char* name : {"btn_Spin", "btn_Daily", "btn_Quest"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(Visible(name));
-        engine::GameObject* go = FindNamedChild(Home().gameObject(), name);
-        ASSERT_NE(go, nullptr) << "authored, so the screen's place for it is kept";
-        EXPECT_FALSE(go->ActiveSelf());
-    }
+TEST_F(HomeFrameTest, TheQuestButtonWaitsHiddenNotDead) {
+    EXPECT_FALSE(Visible("btn_Quest"));
+    engine::GameObject* go = FindNamedChild(Home().gameObject(), "btn_Quest");
+    ASSERT_NE(go, nullptr) << "authored, so the screen's place for it is kept";
+    EXPECT_FALSE(go->ActiveSelf());
 }
 
 TEST_F(HomeFrameTest, TheLevelLabelCountsFromOne) {
