@@ -9,6 +9,7 @@
 #include "game/ui/HomeFrame.hpp"
 #include "game/ui/LoserFrame.hpp"
 #include "game/ui/PopupRewardFrame.hpp"
+#include "game/ui/QuestFrame.hpp"
 #include "game/ui/RateFrame.hpp"
 #include "game/ui/SettingFrame.hpp"
 #include "game/ui/ShopFrame.hpp"
@@ -29,6 +30,7 @@ void RegisterFrames(FrameRegistry& frames, engine::Resources& resources) {
     frames.Register<ShopFrame>(resources);
     frames.Register<ADShopFrame>(resources);
     frames.Register<BagFrame>(resources);
+    frames.Register<QuestFrame>(resources);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/ui/FrameManager.hpp"
 #include "game/ui/FrameMusic.hpp"
 #include "game/ui/NamedChild.hpp"
+#include "game/ui/QuestFrame.hpp"
 #include "game/ui/SettingFrame.hpp"
 #include "game/ui/ShopFrame.hpp"
 
@@ -70,8 +71,9 @@ void HomeFrame::BindButtons() {
     Bind(btn_Event, &PushFrame<EventFrame>);
     Bind(btn_Shop, &PushFrame<ShopFrame>);
     Bind(btn_ADShop, &PushFrame<ADShopFrame>);
-    // The lucky spin, the daily reward and the quests: authored hidden until their frames come; one line each
-    // here then (btn_Spin, btn_Daily, btn_Quest).
+    Bind(btn_Quest, &PushFrame<QuestFrame>);
+    // The lucky spin and the daily reward: authored hidden until their frames come; one line each here then
+    // (btn_Spin, btn_Daily).
 }
 
 void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {

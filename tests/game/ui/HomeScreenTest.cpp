@@ -45,13 +45,10 @@ TEST_F(HomeFrameTest, EachShownButtonOpensItsScreenOverTheHomeScreenAndItsCloseB
     struct Case {
         const char* button;
         const char* frame;
-    } cases[] = {{"btn_Setting", "SettingFrame"},
-                 {"btn_Castle", "CastleFrame"},
-                 {"btn_Event", "EventFrame"},
-                 {"btn_Shop", "ShopFrame"},
-                 {"btn_ADShop", "ADShopFrame"}};
-    EXPECT_EQ(ReadVisibleUi(ui).buttons,
-              (Names{"btn_Setting", "btn_Castle", "btn_Event", "btn_Shop", "btn_ADShop", "btn_Play"}));
+    } cases[] = {{"btn_Setting", "SettingFrame"}, {"btn_Quest", "QuestFrame"}, {"btn_Castle", "CastleFrame"},
+                 {"btn_Event", "EventFrame"},     {"btn_Shop", "ShopFrame"},   {"btn_ADShop", "ADShopFrame"}};
+    EXPECT_EQ(ReadVisibleUi(ui).buttons, (Names{"btn_Setting", "btn_Quest", "btn_Castle", "btn_Event",
+                                                "btn_Shop", "btn_ADShop", "btn_Play"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Click(c.button);
@@ -67,7 +64,7 @@ TEST_F(HomeFrameTest, EachShownButtonOpensItsScreenOverTheHomeScreenAndItsCloseB
 }
 
 TEST_F(HomeFrameTest, ButtonsOfScreensStillToComeAreHiddenNotDead) {
-    for (const char* name : {"btn_Spin", "btn_Daily", "btn_Quest"}) {
+    for (const char* name : {"btn_Spin", "btn_Daily"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Visible(name));
         engine::GameObject* go = FindNamedChild(Home().gameObject(), name);
