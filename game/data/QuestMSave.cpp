@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "engine/Engine.hpp"
 #include "engine/platform/Log.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/EventKey.hpp"
@@ -44,6 +45,26 @@ std::vector<QuestID> OtherCatalogueKinds() {
         }
     }
     return kinds;
+}
+
+// A renewal the player would miss after a crash (a new draw, a new week): the data manager writes its record
+// at the end of the frame. Quest lists it does not hold (a copy, a test's own) ask nothing.
+void NoteChange(const QuestMSave& quests) {
+    if (!engine::Engine::HasCurrent()) return;
+    DataManager* manager = DataManager::Find();
+    const PlayerData* held = manager ? manager->LoadedPlayerData() : nullptr;
+    if (held && &held->QuestMSave == &quests) manager->MarkChanged();
+}
+
+// A stamp after today means the clock went back past the day a list was made. Counting on from that day
+// would keep a daily list for two days and show a count-down longer than its period, so the period starts
+// again today, keeping its quests and their progress. True when the stamp changed.
+bool RestampIfInFuture(std::string& stamp, engine::DateTime today) {
+    if (ParseDateText(stamp) <= today) return false;
+    engine::Log::Warning("[DATA] A quest list made on " + stamp +
+                         " is dated after today; its period starts today");
+    stamp = ToDateText(today);
+    return true;
 }
 
 // The list starts with LOGIN and WATCHADS at `level`, all at 0.
@@ -132,6 +153,7 @@ void QuestMSave::GetNewQuestDay() {
         LstQuestDay.emplace_back(*picked, 0, 0, false, CharID::NONE);
         candidates.erase(picked);
     }
+    NoteChange(*this);
     // The renewal itself is a login: the new daily LOGIN quest and the weekly and monthly ones gain 1.
     EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::LOGIN, 1, CharID::NONE));
     EventDispatcher::Dispatch(EventKey::QuestUpdate{});
@@ -139,11 +161,13 @@ void QuestMSave::GetNewQuestDay() {
 
 void QuestMSave::GetNewQuestWeek(std::vector<QuestSave>& lst, int level) {
     strTimeWeek = ToDateText(RecordToday());
+    NoteChange(*this);
     RebuildPeriodList(lst, level);
 }
 
 void QuestMSave::GetNewQuestMonth(std::vector<QuestSave>& lst, int level) {
     strTimeMonth = ToDateText(RecordToday());
+    NoteChange(*this);
     RebuildPeriodList(lst, level);
 }
 
@@ -155,6 +179,10 @@ void QuestMSave::RebuildPeriodList(std::vector<QuestSave>& lst, int level) {
 
 void QuestMSave::CompareDate() {
     const engine::DateTime today = RecordToday();
+    bool restamped = RestampIfInFuture(strTimeDay, today);
+    restamped = RestampIfInFuture(strTimeWeek, today) || restamped;
+    restamped = RestampIfInFuture(strTimeMonth, today) || restamped;
+    if (restamped) NoteChange(*this);
     if (today > DateStart()) GetNewQuestDay();
     if (today - ParseDateText(strTimeWeek) >= engine::TimeSpan::FromDays(WEEK_DAYS)) {
         GetNewQuestWeek(LstQuestWeek, 1);

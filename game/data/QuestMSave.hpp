@@ -91,7 +91,8 @@ struct QuestMSave {
     /// As GetNewQuestWeek, stamping strTimeMonth.
     void GetNewQuestMonth(std::vector<QuestSave>& lst, int level);
     /// Renews each period that is due: the day after strTimeDay, 7 days after strTimeWeek, 30 after
-    /// strTimeMonth.
+    /// strTimeMonth. A stamp after today (the clock was moved back) becomes today first, keeping its list.
+    /// Renewals and such a change ask the data manager to write the record it holds.
     void CompareDate();
 
     /// The quests an event of `questID` for `charID` advances.

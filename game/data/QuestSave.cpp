@@ -25,4 +25,12 @@ bool QuestSave::FinishQuest() const {
     return level && Amount >= level->amount;
 }
 
+std::optional<ItemStack> QuestSave::Claim() {
+    if (Received) return std::nullopt;
+    const std::optional<LevelQuest> level = lvlData();
+    if (!level || Amount < level->amount) return std::nullopt;
+    Received = true;
+    return level->reward;
+}
+
 }  // namespace game

@@ -30,6 +30,10 @@ struct QuestSave {
     void Add(int more);
     /// The target is reached. A quest without a definition has no target and never finishes.
     bool FinishQuest() const;
+    /// The claim of a finished quest not claimed yet: Received is set (once: a second claim, also after a
+    /// restart, finds it set) and the reward to pay is answered. None, changing nothing, otherwise. Paying is
+    /// the caller's; the record is written when the reward is added, the claim with it.
+    std::optional<ItemStack> Claim();
 
     bool operator==(const QuestSave&) const = default;
 };

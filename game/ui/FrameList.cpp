@@ -10,6 +10,7 @@
 #include "game/ui/HomeFrame.hpp"
 #include "game/ui/LoserFrame.hpp"
 #include "game/ui/PopupRewardFrame.hpp"
+#include "game/ui/QuestFrame.hpp"
 #include "game/ui/RateFrame.hpp"
 #include "game/ui/SettingFrame.hpp"
 #include "game/ui/ShopFrame.hpp"
@@ -33,6 +34,7 @@ void RegisterFrames(FrameRegistry& frames, engine::Resources& resources) {
     frames.Register<BagFrame>(resources);
     frames.Register<SpinFrame>(resources);
     frames.Register<DailyFrame>(resources);
+    frames.Register<QuestFrame>(resources);
 }
 
 }  // namespace game

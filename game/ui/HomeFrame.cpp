@@ -18,6 +18,7 @@
 #include "game/ui/FrameManager.hpp"
 #include "game/ui/FrameMusic.hpp"
 #include "game/ui/NamedChild.hpp"
+#include "game/ui/QuestFrame.hpp"
 #include "game/ui/SettingFrame.hpp"
 #include "game/ui/ShopFrame.hpp"
 #include "game/ui/SpinFrame.hpp"
@@ -74,7 +75,7 @@ void HomeFrame::BindButtons() {
     Bind(btn_ADShop, &PushFrame<ADShopFrame>);
     Bind(btn_Spin, &PushFrame<SpinFrame>);
     Bind(btn_Daily, &PushFrame<DailyFrame>);
-    // The quests: authored hidden until their frame comes; one line here then (btn_Quest).
+    Bind(btn_Quest, &PushFrame<QuestFrame>);
 }
 
 void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {

@@ -19,6 +19,7 @@
 #include "game/ui/HomeReaders.hpp"
 #include "game/ui/LocalizedText.hpp"
 #include "game/ui/PlayScreens.hpp"
+#include "game/ui/QuestReaders.hpp"
 #include "game/ui/ShopReaders.hpp"
 #include "game/ui/SpinReaders.hpp"
 #include "game/ui/TextNotify.hpp"
@@ -134,6 +135,7 @@ std::shared_ptr<const FrameRegistry> RegisterUIReaders(engine::Resources& resour
     RegisterFlyInReaders(resources);
     RegisterShopReaders(resources);
     RegisterSpinReaders(resources);
+    RegisterQuestReaders(resources);
     RegisterWidgetReaders(resources);
     RegisterGuideReaders(resources);
     RegisterHomeReaders(resources);

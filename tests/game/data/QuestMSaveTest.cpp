@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -258,6 +259,111 @@ TEST_F(QuestMSaveTest, NoDailyDrawEverHoldsAnAchievement) {
                 << "day " << day << ": " << ToString(quest.QuestID);
         }
     }
+}
+
+struct BoundaryCase {
+    const char* name;
+    engine::DateTime now;  // the lists were all made on 12/18/2026
+    bool day, week, month;
+};
+
+class BoundaryTest : public QuestMSaveTest, public ::testing::WithParamInterface<BoundaryCase> {};
+
+TEST_P(BoundaryTest, EachPeriodRenewsAtTheMidnightThatEndsIt) {
+    const BoundaryCase& c = GetParam();
+    const QuestMSave before = Quests();
+    Clock().Set(c.now);
+    Record().GetUpDateQuest();
+    EXPECT_EQ(Quests().LstQuestDay != before.LstQuestDay, c.day);
+    EXPECT_EQ(Quests().strTimeDay != before.strTimeDay, c.day);
+    EXPECT_EQ(Quests().strTimeWeek != before.strTimeWeek, c.week);
+    EXPECT_EQ(Quests().strTimeMonth != before.strTimeMonth, c.month);
+    EXPECT_EQ(events.questUpdates, int(c.day) + int(c.week) + int(c.month));
+    EXPECT_GT(Quests().GetTimeCountDown().TotalSeconds(), 0) << "the shown count-down runs again";
+    EXPECT_GT(Quests().TimeCountWeek().TotalSeconds(), 0);
+    EXPECT_GT(Quests().TimeCountMonth().TotalSeconds(), 0);
+}
+
+const BoundaryCase BOUNDARY_CASES[] = {
+    {"LastSecondOfTheDay", At(2026, 12, 18, 23, 59, 59), false, false, false},
+    {"NextMidnight", At(2026, 12, 19), true, false, false},
+    {"LastSecondOfTheWeek", At(2026, 12, 24, 23, 59, 59), true, false, false},
+    {"EighthDay", At(2026, 12, 25), true, true, false},
+    {"LastSecondOfTheMonth", At(2027, 1, 16, 23, 59, 59), true, true, false},
+    {"ThirtyFirstDay", At(2027, 1, 17), true, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Clock, BoundaryTest, ::testing::ValuesIn(BOUNDARY_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestMSaveTest, AClockMovedBackADayRestartsEachPeriodFromTodayKeepingItsQuests) {
+    Quests().LstQuestDay[2].Add(2);
+    Quests().LstQuestWeek[2].Add(4);
+    const QuestMSave before = Quests();
+    Clock().Set(At(2026, 12, 17, 12));
+    Record().GetUpDateQuest();
+    EXPECT_EQ(Quests().LstQuestDay, before.LstQuestDay) << "no new draw, the progress kept";
+    EXPECT_EQ(Quests().LstQuestWeek, before.LstQuestWeek);
+    EXPECT_EQ(Quests().LstQuestMonth, before.LstQuestMonth);
+    for (const std::string* stamp : {&Quests().strTimeDay, &Quests().strTimeWeek, &Quests().strTimeMonth})
+        EXPECT_EQ(*stamp, "12/17/2026 00:00:00");
+    EXPECT_EQ(events.questUpdates, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "dated after today"));
+    EXPECT_EQ(Quests().GetTimeCountDown().TotalSeconds(), 12 * 3600) << "never longer than a day";
+    EXPECT_EQ(Quests().TimeCountWeek().TotalSeconds(), 6 * 86400 + 12 * 3600);
+
+    // From there each period counts from the day it now starts.
+    Clock().Set(At(2026, 12, 17, 23, 59, 59));
+    Record().GetUpDateQuest();
+    EXPECT_EQ(Quests().LstQuestDay, before.LstQuestDay);
+    Clock().Set(At(2026, 12, 18));
+    Record().GetUpDateQuest();
+    EXPECT_EQ(Quests().strTimeDay, "12/18/2026 00:00:00");
+    EXPECT_EQ(Quests().LstQuestDay.size(), 5u) << "renewed at the next midnight";
+    EXPECT_EQ(Quests().strTimeWeek, "12/17/2026 00:00:00");
+    Clock().Set(At(2026, 12, 24));
+    Record().GetUpDateQuest();
+    EXPECT_EQ(Quests().strTimeWeek, "12/24/2026 00:00:00") << "seven days after the new start";
+    EXPECT_EQ(Quests().strTimeMonth, "12/17/2026 00:00:00");
+}
+
+struct ClaimCase {
+    const char* name;
+    QuestSave quest;
+    std::optional<ItemStack> reward;
+};
+
+class ClaimTest : public QuestMSaveTest, public ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(ClaimTest, AFinishedQuestIsClaimedOnce) {
+    QuestSave quest = GetParam().quest;
+    const QuestSave before = quest;
+    EXPECT_EQ(quest.Claim(), GetParam().reward);
+    EXPECT_EQ(quest.Received, GetParam().reward.has_value() || before.Received);
+    EXPECT_EQ(quest.Amount, before.Amount) << "progress goes on counting past a claim";
+    EXPECT_EQ(quest.Claim(), std::nullopt) << "a second claim gives nothing";
+}
+
+const ClaimCase CLAIM_CASES[] = {
+    {"JustFinished", QuestSave(LOGIN, 0, 1, false, CharID::NONE), ItemStack{ItemID::COIN, 50}},
+    {"PastTheTarget", QuestSave(LEVEL, 0, 7, false, CharID::NONE), ItemStack{ItemID::COIN, 100}},
+    {"Weekly", QuestSave(LEVEL, 1, 15, false, CharID::NONE), ItemStack{ItemID::GEM, 20}},
+    {"NotFinished", QuestSave(LEVEL, 0, 2, false, CharID::NONE), std::nullopt},
+    {"AlreadyReceived", QuestSave(LEVEL, 0, 9, true, CharID::NONE), std::nullopt},
+    {"NoDefinition", QuestSave(SPENTCRYSTAL, 0, 1000, false, CharID::NONE), std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Quests, ClaimTest, ::testing::ValuesIn(CLAIM_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestMSaveTest, AClaimReadBackFromTheFileCannotBeClaimedAgain) {
+    DataManager& manager = *DataManager::Instance();
+    ASSERT_TRUE(Quests().LstQuestDay[0].Claim());
+    manager.SaveData();
+    Quests().LstQuestDay[0].Received = false;  // what the record held before: the file must say otherwise
+    manager.LoadData();
+    EXPECT_TRUE(Quests().LstQuestDay[0].Received);
+    EXPECT_EQ(Quests().LstQuestDay[0].Claim(), std::nullopt);
 }
 
 // The daily draw against a hand-made catalogue: a data manager that never started holds only what is added.

@@ -46,12 +46,13 @@ TEST_F(HomeFrameTest, EachShownButtonOpensItsScreenOverTheHomeScreenAndItsCloseB
         const char* button;
         const char* frame;
         const char* close;
-    } cases[] = {{"btn_Setting", "SettingFrame", "btn_Close"}, {"btn_Castle", "CastleFrame", "btn_Close"},
-                 {"btn_Event", "EventFrame", "btn_Close"},     {"btn_Daily", "DailyFrame", "btn_Close"},
-                 {"btn_Shop", "ShopFrame", "btn_Close"},       {"btn_ADShop", "ADShopFrame", "btn_Close"},
-                 {"btn_Spin", "SpinFrame", "btnHome"}};
-    EXPECT_EQ(ReadVisibleUi(ui).buttons, (Names{"btn_Setting", "btn_Castle", "btn_Event", "btn_Daily",
-                                                "btn_Shop", "btn_ADShop", "btn_Spin", "btn_Play"}));
+    } cases[] = {{"btn_Setting", "SettingFrame", "btn_Close"}, {"btn_Quest", "QuestFrame", "btn_Close"},
+                 {"btn_Castle", "CastleFrame", "btn_Close"},   {"btn_Event", "EventFrame", "btn_Close"},
+                 {"btn_Daily", "DailyFrame", "btn_Close"},     {"btn_Shop", "ShopFrame", "btn_Close"},
+                 {"btn_ADShop", "ADShopFrame", "btn_Close"},   {"btn_Spin", "SpinFrame", "btnHome"}};
+    EXPECT_EQ(ReadVisibleUi(ui).buttons,
+              (Names{"btn_Setting", "btn_Quest", "btn_Castle", "btn_Event", "btn_Daily", "btn_Shop",
+                     "btn_ADShop", "btn_Spin", "btn_Play"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Click(c.button);
@@ -64,13 +65,6 @@ TEST_F(HomeFrameTest, EachShownButtonOpensItsScreenOverTheHomeScreenAndItsCloseB
         Seconds(0.5f);
         EXPECT_EQ(ActiveFrameNames(), Names{"HomeFrame"});
     }
-}
-
-TEST_F(HomeFrameTest, TheQuestButtonWaitsHiddenNotDead) {
-    EXPECT_FALSE(Visible("btn_Quest"));
-    engine::GameObject* go = FindNamedChild(Home().gameObject(), "btn_Quest");
-    ASSERT_NE(go, nullptr) << "authored, so the screen's place for it is kept";
-    EXPECT_FALSE(go->ActiveSelf());
 }
 
 TEST_F(HomeFrameTest, TheLevelLabelCountsFromOne) {
