@@ -131,9 +131,10 @@ TEST_F(RunGameTest, OnlyARunWithCheatsOffersTheTestersPanel) {
         options.dataDir = dir / (cheats ? "with" : "without");
         out.str("");
         EXPECT_EQ(Run(script), cheats ? 0 : 2) << out.str();
-        if (!cheats)
+        if (!cheats) {
             EXPECT_NE(out.str().find("line 3: click: no visible button named"), std::string::npos)
                 << out.str();
+        }
     }
     options.cheats = false;
     options.frames = 1;
