@@ -67,6 +67,8 @@ public:
     /// once the engine was asked to quit.
     bool PollEvents(Engine& engine);
     void Present();
+    /// True once after the window's pixels were exposed, resized or shown again (see WindowEvents).
+    bool TakeRedraw() { return events_.TakeRedraw(); }
 
 private:
     struct WindowDestroyer {

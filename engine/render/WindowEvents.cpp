@@ -76,6 +76,10 @@ WindowAction WindowEvents::Handle(const SDL_Event& e, Engine& engine, const Wind
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    redraw_ = true;
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     if (!paused_) {
@@ -86,6 +90,7 @@ WindowAction WindowEvents::Handle(const SDL_Event& e, Engine& engine, const Wind
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
+                    redraw_ = true;
                     if (paused_) {
                         paused_ = false;
                         engine.SendApplicationPause(false);
