@@ -294,7 +294,7 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(const RenderOptions& options, s
     wo.height = height;
     wo.fullscreen = options.fullscreen;
     wo.fitDisplay = options.fitDisplay;
-    wo.accelerated = options.accelerated;
+    wo.renderer = options.renderer;
     wo.offscreen = options.backend == RenderOptions::Backend::Offscreen;
     wo.title = options.title;
     std::unique_ptr<Window> window = Window::Create(wo, error);

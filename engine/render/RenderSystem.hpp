@@ -30,8 +30,10 @@ struct RenderOptions {
     bool fullscreen = false;
     /// The size is the default, not asked for: a window that does not fit the display shrinks to fit.
     bool fitDisplay = false;
-    bool accelerated = false;  // "gl": SDL's accelerated renderer instead of the software one
-    std::string fontPath;      // empty: the "font_path" setting, then the system's CJK fonts
+    /// Automatic: accelerated on a real GPU, software otherwise; an offscreen surface always draws in
+    /// software unless told otherwise.
+    RendererChoice renderer = RendererChoice::Automatic;
+    std::string fontPath;  // empty: the "font_path" setting, then the system's CJK fonts
     std::string title = "Zavrok";
 };
 

@@ -32,6 +32,8 @@ public:
     TextureId LoadTexture(const std::filesystem::path& file) override;
     Vec2 TextureSize(TextureId texture) const override;
     bool HasFont() const override { return font_ != nullptr; }
+    /// SDL's software renderer, not an accelerated one.
+    bool Software() const { return software_; }
     /// The font file in use (empty without a font).
     const FontCandidate& Font() const { return fontFile_; }
 
