@@ -236,6 +236,28 @@ RectI RenderDevice::SpanBounds() const {
     return RectI::Enclosing(Rect{0, 0, size.x, size.y});
 }
 
+bool RenderDevice::OutOfBounds(std::span<const Vec2> points, float margin) const {
+    if (points.empty()) return false;
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (const Vec2& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return OutOfBounds(Rect{x0, y0, x1 - x0, y1 - y0}, margin);
+}
+
+bool RenderDevice::OutOfBounds(Rect a, float margin) const {
+    // NaN compares false everywhere: such a shape goes on to the usual path, which copes with it.
+    const RectI b = SpanBounds();
+    const float m = std::fabs(margin) + 2;
+    return a.x + a.w + m < static_cast<float>(b.x) ||
+           a.x - m > static_cast<float>(b.x) + static_cast<float>(b.w) ||
+           a.y + a.h + m < static_cast<float>(b.y) ||
+           a.y - m > static_cast<float>(b.y) + static_cast<float>(b.h);
+}
+
 bool RenderDevice::FillSpans(std::span<const Vec2> polygon, Color8 color) {
     if (!FillsBySpans()) return false;
     spans_.clear();
@@ -306,6 +328,7 @@ void RenderDevice::FillPolygon(std::span<const Vec2> points, Color color) {
         return;
     }
     ++stats_.polygons;
+    if (OutOfBounds(points, 0)) return;
     if (FillSpans(points, Color8::From(color))) return;
     mesh_.AddConvex(points, Color8::From(color));
     Flush(0);
@@ -329,6 +352,8 @@ void RenderDevice::OutlinePolygon(std::span<const Vec2> points, float width, Col
         return;
     }
     ++stats_.outlines;
+    // A mitred join reaches at most MITER_LIMIT half-widths out.
+    if (OutOfBounds(points, width * Tessellator::MITER_LIMIT * 0.5f)) return;
     mesh_.AddStroke(points, true, width, Color8::From(color));
     if (!FillStrokeSpans(true)) Flush(0);
 }
@@ -360,6 +385,7 @@ void RenderDevice::OutlineRect(Rect r, float width, Color color) {
 
 void RenderDevice::FillCircle(Vec2 centre, float radius, Color color) {
     ++stats_.circles;
+    if (OutOfBounds(Rect{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}, 0)) return;
     points_.clear();
     Tessellator::CirclePoints(points_, centre, radius, Tessellator::CircleSegments(radius));
     if (FillSpans(points_, Color8::From(color))) return;
@@ -369,6 +395,9 @@ void RenderDevice::FillCircle(Vec2 centre, float radius, Color color) {
 
 void RenderDevice::OutlineCircle(Vec2 centre, float radius, float width, Color color) {
     ++stats_.circles;
+    if (OutOfBounds(Rect{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius},
+                    width * Tessellator::MITER_LIMIT * 0.5f))
+        return;
     points_.clear();
     Tessellator::CirclePoints(points_, centre, radius, Tessellator::CircleSegments(radius));
     mesh_.AddStroke(points_, true, width, Color8::From(color));
@@ -377,6 +406,7 @@ void RenderDevice::OutlineCircle(Vec2 centre, float radius, float width, Color c
 
 void RenderDevice::FillRoundedRect(Rect rect, float radius, Color color) {
     ++stats_.roundedRects;
+    if (OutOfBounds(rect, 0)) return;
     points_.clear();
     Tessellator::RoundedRectPoints(points_, rect, radius,
                                    std::max(2, Tessellator::CircleSegments(radius) / 4));
@@ -387,6 +417,7 @@ void RenderDevice::FillRoundedRect(Rect rect, float radius, Color color) {
 
 void RenderDevice::OutlineRoundedRect(Rect rect, float radius, float width, Color color) {
     ++stats_.roundedRects;
+    if (OutOfBounds(rect, width * Tessellator::MITER_LIMIT * 0.5f)) return;
     points_.clear();
     Tessellator::RoundedRectPoints(points_, rect, radius,
                                    std::max(2, Tessellator::CircleSegments(radius) / 4));
@@ -414,6 +445,7 @@ void RenderDevice::DrawPolyline(std::span<const Vec2> points, float width, Color
         }
         return;
     }
+    if (OutOfBounds(points, width * Tessellator::MITER_LIMIT * 0.5f)) return;
     mesh_.AddStroke(points, false, width, Color8::From(color));
     if (!FillStrokeSpans(false)) Flush(0);
 }

@@ -181,6 +181,10 @@ private:
     /// A rectangle that is part of another shape: drawn, but not counted as a shape of its own.
     void PlainRect(Rect rect, Color color);
     RectI SpanBounds() const;
+    /// True when nothing within `points`' bounds grown by `margin` pixels can reach the clip (or the
+    /// surface): the shape is skipped before it is tessellated, a character in a room out of view.
+    bool OutOfBounds(std::span<const Vec2> points, float margin) const;
+    bool OutOfBounds(Rect area, float margin) const;
     /// The span path for a convex outline or for the stroke just added to the mesh; false: not this backend.
     bool FillSpans(std::span<const Vec2> polygon, Color8 color);
     bool FillStrokeSpans(bool closed);
