@@ -23,6 +23,7 @@
 #include "app/Runner.hpp"
 #include "app/ScriptInterpreter.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/render/RenderDevice.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/time/Time.hpp"
 #include "tools/level-solve/Campaign.hpp"
@@ -71,7 +72,19 @@ struct PlayRun {
     }
     ~PlayRun() { runner->Quit(); }
     bool Drawn() { return runner->GetBackend().Render() != nullptr; }
+    const engine::RenderStats& Stats() { return runner->GetBackend().Render()->Device().Stats(); }
 };
+
+// How the frames were drawn: the castle's layer painted anew, frames drawn only where they changed, frames
+// not drawn at all; each per frame.
+void AddDrawCounters(benchmark::State& state, const engine::RenderStats& before,
+                     const engine::RenderStats& after) {
+    const double frames = static_cast<double>(after.frames - before.frames);
+    if (frames <= 0) return;
+    state.counters["layer_paints"] = static_cast<double>(after.layerPaints - before.layerPaints) / frames;
+    state.counters["partial"] = static_cast<double>(after.framesPartial - before.framesPartial) / frames;
+    state.counters["kept"] = static_cast<double>(after.framesKept - before.framesKept) / frames;
+}
 
 void BM_PlayStill(benchmark::State& state) {
     PlayRun run;
@@ -80,11 +93,13 @@ void BM_PlayStill(benchmark::State& state) {
         return;
     }
     run.runner->RunFrames(SETTLE_FRAMES);
+    const engine::RenderStats before = run.Stats();
     const std::size_t allocationsBefore = bench::allocations.load(std::memory_order_relaxed);
     for (auto _ : state) run.runner->Step();
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(bench::allocations.load(std::memory_order_relaxed) - allocationsBefore),
         benchmark::Counter::kAvgIterations);
+    AddDrawCounters(state, before, run.Stats());
 }
 BENCHMARK(BM_PlayStill)->Unit(benchmark::kMicrosecond)->Iterations(STILL_FRAMES);
 
@@ -117,6 +132,7 @@ void BM_PlayRoute(benchmark::State& state) {
         std::ostringstream out, err;
         app::ScriptInterpreter interpreter(commands, *run.runner, out, err);
         state.ResumeTiming();
+        const engine::RenderStats stats = run.Stats();
         const int firstFrame = engine::Time::FrameCount();
         const std::size_t allocationsBefore = bench::allocations.load(std::memory_order_relaxed);
         const double before = CpuSeconds();
@@ -125,6 +141,7 @@ void BM_PlayRoute(benchmark::State& state) {
         cpu += CpuSeconds() - before;
         allocations += bench::allocations.load(std::memory_order_relaxed) - allocationsBefore;
         frames += engine::Time::FrameCount() - firstFrame;
+        AddDrawCounters(state, stats, run.Stats());
         if (end != app::ScriptEnd::EndOfInput || expectations->failed > 0) {
             state.SkipWithError(("the win did not play: " + err.str() + out.str()).substr(0, 400).c_str());
             return;
