@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -94,12 +95,17 @@ void BM_PlayStill(benchmark::State& state) {
     }
     run.runner->RunFrames(SETTLE_FRAMES);
     const engine::RenderStats before = run.Stats();
+    const std::uint64_t rasterised = run.runner->GetBackend().Render()->Device().Texts().Rasterisations();
     const std::size_t allocationsBefore = bench::allocations.load(std::memory_order_relaxed);
     for (auto _ : state) run.runner->Step();
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(bench::allocations.load(std::memory_order_relaxed) - allocationsBefore),
         benchmark::Counter::kAvgIterations);
     AddDrawCounters(state, before, run.Stats());
+    const engine::TextCache& texts = run.runner->GetBackend().Render()->Device().Texts();
+    state.counters["text_kib"] = static_cast<double>(texts.Bytes()) / 1024;
+    state.counters["texts"] = static_cast<double>(texts.Size());
+    state.counters["texts_rasterised"] = static_cast<double>(texts.Rasterisations() - rasterised);
 }
 BENCHMARK(BM_PlayStill)->Unit(benchmark::kMicrosecond)->Iterations(STILL_FRAMES);
 
