@@ -144,9 +144,17 @@ void FrameRecord::AddRects(std::span<const Rect> rects, Color8 color) {
     c.first = static_cast<std::uint32_t>(rects_.size());
     c.count = static_cast<std::uint32_t>(rects.size());
     rects_.insert(rects_.end(), rects.begin(), rects.end());
-    RectI bounds;
-    for (const Rect& r : rects) bounds = Union(bounds, RectI::Enclosing(r));
-    c.bounds = Grow(bounds);
+    float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const Rect& r : rects) {
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w);
+        y1 = std::max(y1, r.y + r.h);
+    }
+    const bool finite = std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1);
+    c.bounds = rects.empty() ? RectI{}
+               : finite      ? Grow(RectI::Enclosing({x0, y0, x1 - x0, y1 - y0}))
+                             : SurfaceRect();
     Push(c);
 }
 

@@ -135,11 +135,17 @@ std::size_t RenderSystem::DrawStatic(const Camera& camera, const Rect& pixels, R
     f.Add(Color8::From(camera.backgroundColor));
     std::size_t end = 0;
     for (std::size_t i = 0; i < renderers_.size(); ++i) {
-        const Entry& e = renderers_[i];
+        Entry& e = renderers_[i];
         if (!camera.SeesLayer(e.objectLayer)) continue;
         if (!e.renderer->isStatic) break;
+        if (e.print == Entry::Print::NotYet) {
+            Fingerprint own;
+            e.print = e.renderer->AddFingerprint(own) ? Entry::Print::Taken : Entry::Print::None;
+            e.fingerprint = own.Value();
+        }
+        if (e.print == Entry::Print::None) break;
         f.Add(e.id);
-        if (!e.renderer->AddFingerprint(f)) break;
+        f.Add(e.fingerprint);
         end = i + 1;
     }
     if (end == 0) return 0;

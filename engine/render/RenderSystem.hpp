@@ -96,6 +96,10 @@ private:
         int id;           // creation order
         int objectLayer;  // the game object's layer, for culling masks
         Renderer* renderer;
+        // A static renderer's fingerprint, taken once a frame for every camera that sees it.
+        enum class Print : std::uint8_t { NotYet, Taken, None };
+        Print print = Print::NotYet;
+        std::uint64_t fingerprint = 0;
     };
     struct OverlayEntry {
         int id;
