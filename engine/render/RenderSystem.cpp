@@ -227,6 +227,8 @@ void RenderSystem::DrawAll() {
 
 void RenderSystem::RenderFrame() {
     const bool redraw = window_ && window_->TakeRedraw();
+    if (redraw)
+        for (StaticView& v : staticViews_) v.painted = false;
     DrawAll();
     // A frame the surface already shows is neither drawn again nor presented.
     const bool changed = device_->EndFrame(redraw);

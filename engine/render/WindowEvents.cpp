@@ -74,6 +74,11 @@ WindowAction WindowEvents::Handle(const SDL_Event& e, Engine& engine, const Wind
         case SDL_QUIT:
             engine.RequestQuit();
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // Some drivers lose the contents of texture targets (the layers) and the back buffer.
+            redraw_ = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_EXPOSED:

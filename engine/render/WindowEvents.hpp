@@ -42,8 +42,8 @@ public:
     WindowAction Handle(const SDL_Event& event, Engine& engine, const WindowMetrics& metrics);
 
     bool Paused() const { return paused_; }
-    /// True once after the window's pixels were exposed, resized or shown again: the next frame is drawn
-    /// and presented whole even when it did not change.
+    /// True once after the window's pixels were exposed, resized or shown again, or the renderer lost its
+    /// targets: the next frame is drawn (layers included) and presented whole even when it did not change.
     bool TakeRedraw() { return std::exchange(redraw_, false); }
     bool Focused() const { return focused_; }
 
