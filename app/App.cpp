@@ -100,7 +100,9 @@ BackendFactory ChooseBackend(const Options& options, std::ostream& err) {
         render.height = options.windowHeight;
         render.fitDisplay = !options.windowGiven;
         render.fullscreen = options.fullscreen;
-        render.accelerated = options.renderer == "gl";
+        render.renderer = options.renderer == "gl"   ? engine::RendererChoice::Accelerated
+                          : options.renderer == "sw" ? engine::RendererChoice::Software
+                                                     : engine::RendererChoice::Automatic;
         std::string error;
         auto backend = MakeRenderBackend(engine, render, !options.headless, &error);
         if (backend && !options.headless && IsHeadlessVideoDriver(backend->VideoDriver())) {

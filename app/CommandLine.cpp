@@ -184,9 +184,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         cli.add_option("--script", script, "Run the commands of FILE (- for stdin); JSON lines on stdout")
             ->type_name("FILE|-")
             ->check(ScriptSource());
-    cli.add_option("--renderer", options.renderer, "SDL renderer: sw (software, default) or gl (accelerated)")
-        ->type_name("sw|gl")
-        ->check(CLI::IsMember({"sw", "gl"}));
+    cli.add_option("--renderer", options.renderer,
+                   "SDL renderer: auto (default: accelerated on a GPU, software where OpenGL is software or "
+                   "missing), sw (software) or gl (accelerated)")
+        ->type_name("auto|sw|gl")
+        ->check(CLI::IsMember({"auto", "sw", "gl"}));
     std::string window;
     cli.add_option("--window", window,
                    "Window size in pixels (default 720x1280, portrait, shrunk to fit the display)")

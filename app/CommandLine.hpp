@@ -18,7 +18,7 @@ struct Options {
     std::filesystem::path assetsDir;    // empty: "assets" beside the binary
     std::string fakeNow;                // "YYYY-MM-DDTHH:MM:SS", already checked; empty: the system clock
     std::optional<std::string> script;  // a file, or "-" for stdin
-    std::string renderer = "sw";        // "sw": SDL's software renderer; "gl": its accelerated one
+    std::string renderer = "auto";      // "auto": accelerated on a GPU, else software; "sw", "gl": forced
     int windowWidth = 720;
     int windowHeight = 1280;
     bool windowGiven = false;  // --window was given: that size, even when the display is smaller

@@ -65,7 +65,7 @@ void NullRenderDevice::ClearSurface(Color8 color) {
     lastClear_ = color;
 }
 
-bool NullRenderDevice::ReadPixels(Image&, std::string* error) {
+bool NullRenderDevice::ReadSurface(Image&, std::string* error) {
     if (error) *error = "the null renderer draws no pixels";
     return false;
 }

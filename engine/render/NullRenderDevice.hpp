@@ -34,7 +34,6 @@ public:
     TextureId LoadTexture(const std::filesystem::path& file) override;
     Vec2 TextureSize(TextureId texture) const override;
     bool HasFont() const override { return hasFont_; }
-    bool ReadPixels(Image& out, std::string* error = nullptr) override;
     /// Without a font, texts are skipped as on a machine that has none.
     void SetHasFont(bool has) { hasFont_ = has; }
 
@@ -44,6 +43,7 @@ public:
     int LiveTextures() const { return static_cast<int>(live_.size()); }
 
 protected:
+    bool ReadSurface(Image& out, std::string* error) override;
     void SubmitTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                          TextureId texture) override;
     void ClearSurface(Color8 color) override;

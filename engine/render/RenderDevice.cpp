@@ -7,8 +7,13 @@
 namespace engine {
 
 RenderDevice::RenderDevice(TextCache::Limits textLimits)
-    : texts_([this](const TextKey& key) { return RasteriseText(key); },
-             [this](TextureId texture) { ReleaseTexture(texture); }, textLimits) {
+    : texts_(
+          [this](const TextKey& key) {
+              std::optional<TextImage> image = RasteriseText(key);
+              if (image) Stamp(image->texture);
+              return image;
+          },
+          [this](TextureId texture) { ReleaseWhenDrawn(texture); }, textLimits) {
     clips_.reserve(8);
 }
 
@@ -16,14 +21,186 @@ RenderDevice::~RenderDevice() = default;
 
 void RenderDevice::BeginFrame(Color clear) {
     ++stats_.frames;
+    if (inLayer_) EndLayer();
+    inFrame_ = true;
+    if (keepFrames_) frame_.Reset(OutputSize());
     clips_.clear();
-    ApplyClip(nullptr);
+    EmitClip(nullptr);
     Clear(clear);
 }
 
 void RenderDevice::Clear(Color color) {
     ++stats_.clears;
-    ClearSurface(Color8::From(color));
+    EmitClear(Color8::From(color));
+}
+
+void RenderDevice::SetKeepFrames(bool on) {
+    if (on == keepFrames_) return;
+    keepFrames_ = on;
+    forgetFrame_ = true;
+}
+
+bool RenderDevice::EndFrame(bool redrawAll) {
+    if (inLayer_) EndLayer();
+    const bool recorded = keepFrames_ && inFrame_;
+    inFrame_ = false;
+    damage_.clear();
+    bool drawn = true;
+    if (recorded) {
+        frame_.Damage(shown_, damage_);
+        const RectI surface = frame_.SurfaceRect();
+        // Without the pixels of the frame before, any change redraws everything.
+        if (forgetFrame_ || redrawAll || (!damage_.empty() && !KeepsPixels())) damage_.assign(1, surface);
+        if (damage_.size() == 1 && damage_.front() == surface) {
+            Replay(frame_, nullptr);
+        } else if (!damage_.empty()) {
+            for (const RectI& area : damage_) Replay(frame_, &area);
+            ++stats_.framesPartial;
+        }
+        drawn = !damage_.empty();
+        if (!drawn) ++stats_.framesKept;
+        forgetFrame_ = false;
+        std::swap(frame_, shown_);
+    }
+    for (TextureId t : releaseAfterFrame_) ReleaseTexture(t);
+    releaseAfterFrame_.clear();
+    return drawn;
+}
+
+void RenderDevice::Replay(const FrameRecord& frame, const RectI* area) {
+    // A partial replay draws every call that reaches into `area`, cut to it; the clip calls are cut too.
+    std::optional<RectI> clip;
+    const auto applyClip = [&] {
+        if (!area) {
+            ApplyClip(clip ? &*clip : nullptr);
+            return;
+        }
+        const RectI cut = clip ? RectI::Intersect(*clip, *area) : *area;
+        ApplyClip(&cut);
+    };
+    const auto reaches = [&](const RecordedCall& c) {
+        if (!area) return true;
+        RectI visible = RectI::Intersect(c.bounds, *area);
+        if (clip) visible = RectI::Intersect(visible, *clip);
+        return !visible.Empty();
+    };
+    clip.reset();
+    applyClip();
+    for (const RecordedCall& c : frame.Calls()) {
+        switch (c.op) {
+            case RecordedCall::Op::Clip:
+                if (c.hasClip) {
+                    clip = c.area;
+                } else {
+                    clip.reset();
+                }
+                applyClip();
+                break;
+            case RecordedCall::Op::Clear:
+                // A clear ignores the clip; a partial one covers the area only.
+                if (area) {
+                    ClearArea(*area, c.color);
+                } else {
+                    ClearSurface(c.color);
+                }
+                break;
+            case RecordedCall::Op::Triangles:
+                if (reaches(c)) SubmitTriangles(frame.VerticesOf(c), frame.IndicesOf(c), c.texture);
+                break;
+            case RecordedCall::Op::Rect:
+                if (reaches(c)) SubmitRect(c.rect, c.color);
+                break;
+            case RecordedCall::Op::Rects:
+                if (reaches(c)) SubmitRects(frame.RectsOf(c), c.color);
+                break;
+            case RecordedCall::Op::Copy:
+                if (reaches(c)) SubmitCopy(c.texture, c.area);
+                break;
+        }
+    }
+}
+
+bool RenderDevice::ReadPixels(Image& out, std::string* error) {
+    if (Recording()) {
+        // The surface does not hold this frame yet. Draw what it has so far; the end of the frame then
+        // draws it whole again.
+        Replay(frame_, nullptr);
+        forgetFrame_ = true;
+    }
+    return ReadSurface(out, error);
+}
+
+void RenderDevice::EmitTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                                 TextureId texture) {
+    if (Recording()) {
+        frame_.AddTriangles(vertices, indices, texture, StampOf(texture));
+        return;
+    }
+    SubmitTriangles(vertices, indices, texture);
+}
+
+void RenderDevice::EmitRect(Rect rect, Color8 color) {
+    if (Recording()) {
+        frame_.AddRect(rect, color);
+        return;
+    }
+    SubmitRect(rect, color);
+}
+
+void RenderDevice::EmitRects(std::span<const Rect> rects, Color8 color) {
+    if (Recording()) {
+        frame_.AddRects(rects, color);
+        return;
+    }
+    SubmitRects(rects, color);
+}
+
+void RenderDevice::EmitClear(Color8 color) {
+    if (Recording()) {
+        frame_.AddClear(color);
+        return;
+    }
+    ClearSurface(color);
+}
+
+void RenderDevice::EmitClip(const RectI* clip) {
+    if (Recording()) {
+        frame_.AddClip(clip);
+        return;
+    }
+    ApplyClip(clip);
+}
+
+void RenderDevice::EmitCopy(TextureId layer, RectI area) {
+    if (Recording()) {
+        frame_.AddCopy(layer, area, StampOf(layer));
+        return;
+    }
+    SubmitCopy(layer, area);
+}
+
+void RenderDevice::ReleaseWhenDrawn(TextureId texture) {
+    if (texture == 0) return;
+    if (texture > 0 && static_cast<std::size_t>(texture) < stamps_.size())
+        stamps_[static_cast<std::size_t>(texture)] = 0;
+    if (keepFrames_ && inFrame_) {
+        releaseAfterFrame_.push_back(texture);
+        return;
+    }
+    ReleaseTexture(texture);
+}
+
+std::uint64_t RenderDevice::StampOf(TextureId texture) const {
+    if (texture <= 0 || static_cast<std::size_t>(texture) >= stamps_.size()) return 0;
+    return stamps_[static_cast<std::size_t>(texture)];
+}
+
+void RenderDevice::Stamp(TextureId texture) {
+    // Ids are small on the SDL device (freed slots are reused); the null device's wrap and are not kept.
+    if (texture <= 0 || texture > (1 << 20)) return;
+    if (static_cast<std::size_t>(texture) >= stamps_.size())
+        stamps_.resize(static_cast<std::size_t>(texture) + 1);
+    stamps_[static_cast<std::size_t>(texture)] = nextStamp_++;
 }
 
 void RenderDevice::Flush(TextureId texture) {
@@ -32,7 +209,7 @@ void RenderDevice::Flush(TextureId texture) {
     if (!hidden && mesh_.TriangleCount() > 0) {
         ++stats_.geometryCalls;
         stats_.triangles += static_cast<std::uint64_t>(mesh_.TriangleCount());
-        SubmitTriangles(mesh_.Vertices(), mesh_.Indices(), texture);
+        EmitTriangles(mesh_.Vertices(), mesh_.Indices(), texture);
     }
     mesh_.Clear();
 }
@@ -57,6 +234,28 @@ RectI RenderDevice::SpanBounds() const {
     if (!clips_.empty()) return clips_.back();
     const Vec2 size = OutputSize();
     return RectI::Enclosing(Rect{0, 0, size.x, size.y});
+}
+
+bool RenderDevice::OutOfBounds(std::span<const Vec2> points, float margin) const {
+    if (points.empty()) return false;
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (const Vec2& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return OutOfBounds(Rect{x0, y0, x1 - x0, y1 - y0}, margin);
+}
+
+bool RenderDevice::OutOfBounds(Rect a, float margin) const {
+    // NaN compares false everywhere: such a shape goes on to the usual path, which copes with it.
+    const RectI b = SpanBounds();
+    const float m = std::fabs(margin) + 2;
+    return a.x + a.w + m < static_cast<float>(b.x) ||
+           a.x - m > static_cast<float>(b.x) + static_cast<float>(b.w) ||
+           a.y + a.h + m < static_cast<float>(b.y) ||
+           a.y - m > static_cast<float>(b.y) + static_cast<float>(b.h);
 }
 
 bool RenderDevice::FillSpans(std::span<const Vec2> polygon, Color8 color) {
@@ -116,7 +315,7 @@ bool RenderDevice::FillRingSpans(const RectI& bounds) {
 void RenderDevice::SubmitSpans(Color8 color) {
     if (spans_.empty()) return;
     ++stats_.geometryCalls;
-    SubmitRects(spans_, color);
+    EmitRects(spans_, color);
 }
 
 void RenderDevice::SubmitRects(std::span<const Rect> rects, Color8 color) {
@@ -129,6 +328,7 @@ void RenderDevice::FillPolygon(std::span<const Vec2> points, Color color) {
         return;
     }
     ++stats_.polygons;
+    if (OutOfBounds(points, 0)) return;
     if (FillSpans(points, Color8::From(color))) return;
     mesh_.AddConvex(points, Color8::From(color));
     Flush(0);
@@ -152,6 +352,8 @@ void RenderDevice::OutlinePolygon(std::span<const Vec2> points, float width, Col
         return;
     }
     ++stats_.outlines;
+    // A mitred join reaches at most MITER_LIMIT half-widths out.
+    if (OutOfBounds(points, width * Tessellator::MITER_LIMIT * 0.5f)) return;
     mesh_.AddStroke(points, true, width, Color8::From(color));
     if (!FillStrokeSpans(true)) Flush(0);
 }
@@ -166,7 +368,7 @@ void RenderDevice::PlainRect(Rect r, Color color) {
     if (hidden || !(r.w > 0) || !(r.h > 0)) return;
     ++stats_.geometryCalls;
     stats_.triangles += 2;
-    SubmitRect(r, Color8::From(color));
+    EmitRect(r, Color8::From(color));
 }
 
 void RenderDevice::SubmitRect(Rect r, Color8 color) {
@@ -183,6 +385,7 @@ void RenderDevice::OutlineRect(Rect r, float width, Color color) {
 
 void RenderDevice::FillCircle(Vec2 centre, float radius, Color color) {
     ++stats_.circles;
+    if (OutOfBounds(Rect{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}, 0)) return;
     points_.clear();
     Tessellator::CirclePoints(points_, centre, radius, Tessellator::CircleSegments(radius));
     if (FillSpans(points_, Color8::From(color))) return;
@@ -192,6 +395,9 @@ void RenderDevice::FillCircle(Vec2 centre, float radius, Color color) {
 
 void RenderDevice::OutlineCircle(Vec2 centre, float radius, float width, Color color) {
     ++stats_.circles;
+    if (OutOfBounds(Rect{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius},
+                    width * Tessellator::MITER_LIMIT * 0.5f))
+        return;
     points_.clear();
     Tessellator::CirclePoints(points_, centre, radius, Tessellator::CircleSegments(radius));
     mesh_.AddStroke(points_, true, width, Color8::From(color));
@@ -200,6 +406,7 @@ void RenderDevice::OutlineCircle(Vec2 centre, float radius, float width, Color c
 
 void RenderDevice::FillRoundedRect(Rect rect, float radius, Color color) {
     ++stats_.roundedRects;
+    if (OutOfBounds(rect, 0)) return;
     points_.clear();
     Tessellator::RoundedRectPoints(points_, rect, radius,
                                    std::max(2, Tessellator::CircleSegments(radius) / 4));
@@ -210,6 +417,7 @@ void RenderDevice::FillRoundedRect(Rect rect, float radius, Color color) {
 
 void RenderDevice::OutlineRoundedRect(Rect rect, float radius, float width, Color color) {
     ++stats_.roundedRects;
+    if (OutOfBounds(rect, width * Tessellator::MITER_LIMIT * 0.5f)) return;
     points_.clear();
     Tessellator::RoundedRectPoints(points_, rect, radius,
                                    std::max(2, Tessellator::CircleSegments(radius) / 4));
@@ -237,6 +445,7 @@ void RenderDevice::DrawPolyline(std::span<const Vec2> points, float width, Color
         }
         return;
     }
+    if (OutOfBounds(points, width * Tessellator::MITER_LIMIT * 0.5f)) return;
     mesh_.AddStroke(points, false, width, Color8::From(color));
     if (!FillStrokeSpans(false)) Flush(0);
 }
@@ -296,16 +505,55 @@ Vec2 RenderDevice::MeasureText(std::string_view text, const TextStyle& style) {
     return {static_cast<float>(image->width) * scale, static_cast<float>(image->height) * scale};
 }
 
+TextureId RenderDevice::CreateLayer(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    const TextureId layer = CreateTargetTexture(width, height);
+    Stamp(layer);
+    return layer;
+}
+
+bool RenderDevice::BeginLayer(TextureId layer, RectI area) {
+    if (inLayer_ || layer == 0 || area.Empty()) return false;
+    if (!SetTarget(layer, {static_cast<float>(area.x), static_cast<float>(area.y)})) return false;
+    inLayer_ = true;
+    ++stats_.layerPaints;
+    Stamp(layer);
+    surfaceClips_.swap(clips_);
+    clips_.clear();
+    EmitClip(nullptr);
+    return true;
+}
+
+void RenderDevice::EndLayer() {
+    if (!inLayer_) return;
+    SetTarget(0, {});
+    inLayer_ = false;
+    clips_.swap(surfaceClips_);
+    surfaceClips_.clear();
+    EmitClip(clips_.empty() ? nullptr : &clips_.back());
+}
+
+void RenderDevice::DrawLayer(TextureId layer, RectI area) {
+    const bool hidden = !clips_.empty() && clips_.back().Empty();
+    if (hidden || layer == 0 || area.Empty()) return;
+    ++stats_.layerCopies;
+    EmitCopy(layer, area);
+}
+
+void RenderDevice::ReleaseLayer(TextureId layer) {
+    ReleaseWhenDrawn(layer);
+}
+
 void RenderDevice::PushClip(RectI clip) {
     const RectI next = clips_.empty() ? clip : RectI::Intersect(clips_.back(), clip);
     clips_.push_back(next);
-    ApplyClip(&clips_.back());
+    EmitClip(&clips_.back());
 }
 
 void RenderDevice::PopClip() {
     if (clips_.empty()) return;
     clips_.pop_back();
-    ApplyClip(clips_.empty() ? nullptr : &clips_.back());
+    EmitClip(clips_.empty() ? nullptr : &clips_.back());
 }
 
 std::optional<RectI> RenderDevice::CurrentClip() const {

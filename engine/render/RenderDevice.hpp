@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/FrameRecord.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderTypes.hpp"
 #include "engine/render/SpanFill.hpp"
@@ -31,6 +32,10 @@ struct RenderStats {
     std::uint64_t texts = 0;
     std::uint64_t geometryCalls = 0;  // batches handed to the backend
     std::uint64_t triangles = 0;
+    std::uint64_t layerPaints = 0;    // layers drawn anew
+    std::uint64_t layerCopies = 0;    // layers copied onto the surface
+    std::uint64_t framesKept = 0;     // kept frames the surface already showed: not drawn at all
+    std::uint64_t framesPartial = 0;  // kept frames drawn only where they changed
 };
 
 /// Draws in screen pixels, origin top-left, y down. Every shape is tessellated here and handed to the backend
@@ -50,6 +55,18 @@ public:
 
     /// Starts a frame: forgets the clip stack and clears the whole surface.
     void BeginFrame(Color clear);
+    /// Keeping frames: the frame is recorded, and EndFrame hands the backend only what changed since the
+    /// frame drawn before (all of it when `redrawAll` or when the backend does not keep its pixels). Off,
+    /// calls reach the backend at once and EndFrame only reports true.
+    void SetKeepFrames(bool on);
+    bool KeepFrames() const { return keepFrames_; }
+    /// Ends the frame BeginFrame started: false when the surface already showed exactly this picture, so
+    /// there is nothing to present.
+    bool EndFrame(bool redrawAll = false);
+    /// The next EndFrame draws the whole frame (the surface's pixels were lost).
+    void ForgetFrame() { forgetFrame_ = true; }
+    /// The areas the last EndFrame redrew (the whole surface for a full redraw).
+    const std::vector<RectI>& LastDamage() const { return damage_; }
     /// Fills the whole surface, ignoring the clip.
     void Clear(Color color);
 
@@ -85,13 +102,25 @@ public:
     /// The clip in force, none when drawing is not restricted.
     std::optional<RectI> CurrentClip() const;
 
+    /// Layers: pictures of an area of the surface that are drawn once and copied onto the surface in later
+    /// frames (a camera's static scenery). CreateLayer gives 0 on a backend without them.
+    TextureId CreateLayer(int width, int height);
+    /// Until EndLayer, drawing goes into `layer`, whose top-left pixel is `area`'s (surface pixels; the
+    /// clip stack starts empty). False, with nothing changed, when the layer cannot be drawn into.
+    bool BeginLayer(TextureId layer, RectI area);
+    void EndLayer();
+    bool InLayer() const { return inLayer_; }
+    /// Copies `layer` onto `area` of the surface unblended: a layer is opaque. Within the clip.
+    void DrawLayer(TextureId layer, RectI area);
+    void ReleaseLayer(TextureId layer);
+
     /// Loads an image file (PNG) as a texture; 0 when it cannot be read (logged by the backend).
     virtual TextureId LoadTexture(const std::filesystem::path& file) = 0;
     virtual Vec2 TextureSize(TextureId texture) const = 0;
     virtual bool HasFont() const = 0;
     /// Reads the frame drawn so far back (before it is presented); false with `error` on a device without
-    /// pixels.
-    virtual bool ReadPixels(Image& out, std::string* error = nullptr) = 0;
+    /// pixels. In the middle of a kept frame, what was recorded so far is drawn first.
+    bool ReadPixels(Image& out, std::string* error = nullptr);
 
     const RenderStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
@@ -116,14 +145,46 @@ protected:
     /// A texture holding `key.text` in `key.rgb` with alpha coverage; none on failure.
     virtual std::optional<TextImage> RasteriseText(const TextKey& key) = 0;
     virtual void ReleaseTexture(TextureId texture) = 0;
+    /// Reads the surface's pixels as they are.
+    virtual bool ReadSurface(Image& out, std::string* error) = 0;
+    /// A texture of `width` x `height` pixels the backend can draw into; 0 without layers.
+    virtual TextureId CreateTargetTexture(int /*width*/, int /*height*/) { return 0; }
+    /// Draws into `target` (0: the surface again), shifting every submission by -`origin`.
+    virtual bool SetTarget(TextureId /*target*/, Vec2 /*origin*/) { return false; }
+    /// Copies a whole target texture onto `area` of the surface, unblended.
+    virtual void SubmitCopy(TextureId /*texture*/, RectI /*area*/) {}
+    /// Fills `area` with `color` unblended, as a clear of that part of the surface.
+    virtual void ClearArea(RectI /*area*/, Color8 color) { ClearSurface(color); }
+    /// True when the surface keeps its pixels from one frame to the next (a software surface), so a frame
+    /// may redraw only where it changed; false where presenting loses them (an accelerated back buffer).
+    virtual bool KeepsPixels() const { return false; }
     /// Frees every cached text texture; backends call it before they tear down.
     void ReleaseTexts() { texts_.Clear(); }
 
 private:
+    // Every call to the backend passes here: recorded while a kept frame is drawn, else submitted at once.
+    void EmitTriangles(std::span<const Vertex> vertices, std::span<const int> indices, TextureId texture);
+    void EmitRect(Rect rect, Color8 color);
+    void EmitRects(std::span<const Rect> rects, Color8 color);
+    void EmitClear(Color8 color);
+    void EmitClip(const RectI* clip);
+    void EmitCopy(TextureId layer, RectI area);
+    bool Recording() const { return keepFrames_ && inFrame_ && !inLayer_; }
+    /// Releases now, or after the recorded frame was drawn when it may still use the texture.
+    void ReleaseWhenDrawn(TextureId texture);
+    /// Which picture `texture` holds: texts and layers get a new stamp each time they are made or painted,
+    /// so a reused id never passes for the picture it held before.
+    std::uint64_t StampOf(TextureId texture) const;
+    void Stamp(TextureId texture);
+    void Replay(const FrameRecord& frame, const RectI* area);
     void Flush(TextureId texture);
     /// A rectangle that is part of another shape: drawn, but not counted as a shape of its own.
     void PlainRect(Rect rect, Color color);
     RectI SpanBounds() const;
+    /// True when nothing within `points`' bounds grown by `margin` pixels can reach the clip (or the
+    /// surface): the shape is skipped before it is tessellated, a character in a room out of view.
+    bool OutOfBounds(std::span<const Vec2> points, float margin) const;
+    bool OutOfBounds(Rect area, float margin) const;
     /// The span path for a convex outline or for the stroke just added to the mesh; false: not this backend.
     bool FillSpans(std::span<const Vec2> polygon, Color8 color);
     bool FillStrokeSpans(bool closed);
@@ -138,6 +199,16 @@ private:
     std::vector<Rect> spans_;
     std::vector<Vec2> ringA_, ringB_;
     std::vector<RectI> clips_;
+    std::vector<RectI> surfaceClips_;  // the surface's clip stack while a layer is drawn
+    bool inLayer_ = false;
+    bool keepFrames_ = false;
+    bool inFrame_ = false;
+    bool forgetFrame_ = true;
+    FrameRecord frame_, shown_;  // the frame being drawn, the one the surface shows
+    std::vector<RectI> damage_;
+    std::vector<TextureId> releaseAfterFrame_;
+    std::vector<std::uint64_t> stamps_;  // by texture id
+    std::uint64_t nextStamp_ = 1;
     TextCache texts_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/platform/KeyValueSettings.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Fingerprint.hpp"
 #include "engine/render/FontLocator.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/NullRenderDevice.hpp"
@@ -31,6 +32,7 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderDevice> device,
     : engine_(engine), window_(std::move(window)), device_(std::move(device)) {
     textures_ = std::make_unique<TextureLibrary>(*device_, engine_.Assets().Root());
     renderers_.reserve(256);
+    staticViews_.reserve(4);
     cameras_.reserve(4);
     hookId_ = engine_.AddFrameHook(FramePhase::Render, [this] {
         if (drawEveryFrame_) {
@@ -43,6 +45,7 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderDevice> device,
 
 RenderSystem::~RenderSystem() {
     engine_.RemoveFrameHook(hookId_);
+    for (const StaticView& v : staticViews_) device_->ReleaseLayer(v.layer);
 }
 
 Vec2 RenderSystem::ScreenSize() const {
@@ -82,28 +85,109 @@ void RenderSystem::Gather() {
     });
 }
 
+void RenderSystem::DrawEntry(const Entry& e, RenderContext& context) {
+    if (!e.renderer->worldClip) {
+        e.renderer->Draw(context);
+        return;
+    }
+    const WorldBox& box = *e.renderer->worldClip;
+    const Vec2 a = context.ToScreen({box.min.x, box.min.y, 0});
+    const Vec2 b = context.ToScreen({box.max.x, box.max.y, 0});
+    const RectI clip =
+        RectI::Covered({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+    if (clip.Empty() || !(box.max.x > box.min.x) || !(box.max.y > box.min.y)) return;
+    device_->PushClip(clip);
+    e.renderer->Draw(context);
+    device_->PopClip();
+}
+
+RenderSystem::StaticView* RenderSystem::ViewFor(int camera, RectI area) {
+    auto it = std::find_if(staticViews_.begin(), staticViews_.end(),
+                           [camera](const StaticView& v) { return v.camera == camera; });
+    if (it == staticViews_.end()) {
+        staticViews_.push_back({camera});
+        it = std::prev(staticViews_.end());
+    }
+    StaticView& view = *it;
+    if (view.layer == 0 || view.area.w != area.w || view.area.h != area.h) {
+        device_->ReleaseLayer(view.layer);
+        view.layer = device_->CreateLayer(area.w, area.h);
+        view.painted = false;
+    }
+    view.used = true;
+    return view.layer != 0 ? &view : nullptr;
+}
+
+std::size_t RenderSystem::DrawStatic(const Camera& camera, const Rect& pixels, RenderContext& context) {
+    if (!staticCache_ || !camera.clearBackground || camera.backgroundColor.a < 1) return 0;
+    // The picture holds whole pixels: a camera whose rectangle cuts pixels (or leaves the surface) draws
+    // as before, so cached and uncached frames stay the same pixel for pixel.
+    const RectI area = RectI::Covered(pixels);
+    const Vec2 screen = device_->OutputSize();
+    const RectI surface = RectI::Enclosing({0, 0, screen.x, screen.y});
+    if (area.Empty() || !(area == RectI::Enclosing(pixels)) || !(RectI::Intersect(area, surface) == area))
+        return 0;
+    Fingerprint f;
+    f.Add(area);
+    f.Add(screen);
+    f.Add(context.ToScreen({0, 0, 0}));
+    f.Add(context.PixelsPerUnit());
+    f.Add(Color8::From(camera.backgroundColor));
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < renderers_.size(); ++i) {
+        Entry& e = renderers_[i];
+        if (!camera.SeesLayer(e.objectLayer)) continue;
+        if (!e.renderer->isStatic) break;
+        if (e.print == Entry::Print::NotYet) {
+            Fingerprint own;
+            e.print = e.renderer->AddFingerprint(own) ? Entry::Print::Taken : Entry::Print::None;
+            e.fingerprint = own.Value();
+        }
+        if (e.print == Entry::Print::None) break;
+        f.Add(e.id);
+        f.Add(e.fingerprint);
+        end = i + 1;
+    }
+    if (end == 0) return 0;
+    StaticView* view = ViewFor(camera.GetInstanceID(), area);
+    if (!view) return 0;
+    if (!view->painted || view->fingerprint != f.Value() || !(view->area == area)) {
+        view->painted = false;
+        if (!device_->BeginLayer(view->layer, area)) return 0;
+        device_->PushClip(area);
+        device_->FillRect(pixels, camera.backgroundColor);
+        for (std::size_t i = 0; i < end; ++i)
+            if (camera.SeesLayer(renderers_[i].objectLayer)) DrawEntry(renderers_[i], context);
+        device_->PopClip();
+        device_->EndLayer();
+        view->painted = true;
+        view->fingerprint = f.Value();
+        view->area = area;
+    }
+    device_->DrawLayer(view->layer, area);
+    return end;
+}
+
+void RenderSystem::ReleaseUnusedViews() {
+    std::erase_if(staticViews_, [this](StaticView& v) {
+        if (v.used) {
+            v.used = false;
+            return false;
+        }
+        device_->ReleaseLayer(v.layer);
+        return true;
+    });
+}
+
 void RenderSystem::DrawCamera(const Camera& camera, bool cleared) {
     if (!inFrame_) return;
     const Rect pixels = camera.PixelRect();
     device_->PushClip(RectI::Enclosing(pixels));
-    if (camera.clearBackground && !cleared) device_->FillRect(pixels, camera.backgroundColor);
     RenderContext context(*device_, camera, *textures_, scratch_);
-    for (const Entry& e : renderers_) {
-        if (!camera.SeesLayer(e.objectLayer)) continue;
-        if (!e.renderer->worldClip) {
-            e.renderer->Draw(context);
-            continue;
-        }
-        const WorldBox& box = *e.renderer->worldClip;
-        const Vec2 a = context.ToScreen({box.min.x, box.min.y, 0});
-        const Vec2 b = context.ToScreen({box.max.x, box.max.y, 0});
-        const RectI clip = RectI::Covered(
-            {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
-        if (clip.Empty() || !(box.max.x > box.min.x) || !(box.max.y > box.min.y)) continue;
-        device_->PushClip(clip);
-        e.renderer->Draw(context);
-        device_->PopClip();
-    }
+    const std::size_t first = DrawStatic(camera, pixels, context);
+    if (first == 0 && camera.clearBackground && !cleared) device_->FillRect(pixels, camera.backgroundColor);
+    for (std::size_t i = first; i < renderers_.size(); ++i)
+        if (camera.SeesLayer(renderers_[i].objectLayer)) DrawEntry(renderers_[i], context);
     device_->PopClip();
 }
 
@@ -138,15 +222,23 @@ void RenderSystem::DrawAll() {
     for (OverlayEntry& o : addedDuringWalk_)
         if (!o.removed) Insert(std::move(o));
     addedDuringWalk_.clear();
+    ReleaseUnusedViews();
 }
 
 void RenderSystem::RenderFrame() {
+    const bool redraw = window_ && window_->TakeRedraw();
+    if (redraw)
+        for (StaticView& v : staticViews_) v.painted = false;
     DrawAll();
-    if (window_) window_->Present();
+    // A frame the surface already shows is neither drawn again nor presented.
+    const bool changed = device_->EndFrame(redraw);
+    if (window_ && (changed || redraw)) window_->Present();
 }
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& path, std::string* error) {
     DrawAll();
+    // Whole: an accelerated back buffer holds nothing of the frame shown before.
+    device_->EndFrame(true);
     Image image;
     const bool ok = device_->ReadPixels(image, error) && WritePng(image, path, error);
     if (window_) window_->Present();
@@ -210,7 +302,7 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(const RenderOptions& options, s
     wo.height = height;
     wo.fullscreen = options.fullscreen;
     wo.fitDisplay = options.fitDisplay;
-    wo.accelerated = options.accelerated;
+    wo.renderer = options.renderer;
     wo.offscreen = options.backend == RenderOptions::Backend::Offscreen;
     wo.title = options.title;
     std::unique_ptr<Window> window = Window::Create(wo, error);
@@ -218,6 +310,8 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(const RenderOptions& options, s
     const std::string settingFont = engine.GetPlatform().Settings().GetString(FONT_PATH_SETTING);
     auto device =
         std::make_unique<SdlRenderDevice>(window->Renderer(), FontCandidates(options.fontPath, settingFont));
+    // Frames are recorded and drawn only where they changed: a still picture costs no pixels.
+    device->SetKeepFrames(true);
     return std::make_unique<RenderSystem>(engine, std::move(device), std::move(window));
 }
 

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/object/Math.hpp"
+#include "engine/render/RenderTypes.hpp"
 
 namespace engine {
 
 class Camera;
 class Engine;
 class RenderDevice;
+class RenderContext;
 class Renderer;
 class TextureLibrary;
 class Window;
@@ -28,8 +30,10 @@ struct RenderOptions {
     bool fullscreen = false;
     /// The size is the default, not asked for: a window that does not fit the display shrinks to fit.
     bool fitDisplay = false;
-    bool accelerated = false;  // "gl": SDL's accelerated renderer instead of the software one
-    std::string fontPath;      // empty: the "font_path" setting, then the system's CJK fonts
+    /// Automatic: accelerated on a real GPU, software otherwise; an offscreen surface always draws in
+    /// software unless told otherwise.
+    RendererChoice renderer = RendererChoice::Automatic;
+    std::string fontPath;  // empty: the "font_path" setting, then the system's CJK fonts
     std::string title = "Zavrok";
 };
 
@@ -75,6 +79,11 @@ public:
     /// the surface from the first frame on, as in a window.
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     bool DrawEveryFrame() const { return drawEveryFrame_; }
+    /// On (the default), each camera that paints an opaque background keeps its leading static renderers
+    /// (`Renderer::isStatic`) as a picture of its view, redrawn only when the view or one of them changed.
+    /// Off, everything is drawn every frame: the same pixels, for comparisons.
+    void SetStaticCache(bool on) { staticCache_ = on; }
+    bool StaticCache() const { return staticCache_; }
     /// Fills the screen before the cameras draw.
     Color clearColor{0, 0, 0, 1};
 
@@ -87,6 +96,10 @@ private:
         int id;           // creation order
         int objectLayer;  // the game object's layer, for culling masks
         Renderer* renderer;
+        // A static renderer's fingerprint, taken once a frame for every camera that sees it.
+        enum class Print : std::uint8_t { NotYet, Taken, None };
+        Print print = Print::NotYet;
+        std::uint64_t fingerprint = 0;
     };
     struct OverlayEntry {
         int id;
@@ -94,8 +107,23 @@ private:
         Overlay draw;
         bool removed = false;  // removed while the list was walked; the function may be the one running
     };
+    /// A camera's picture of its static scenery.
+    struct StaticView {
+        int camera = 0;  // instance id
+        TextureId layer = 0;
+        RectI area;
+        std::uint64_t fingerprint = 0;
+        bool painted = false;
+        bool used = false;  // drawn this frame; views no camera used are released after the frame
+    };
     void DrawAll();
     void Gather();
+    void DrawEntry(const Entry& entry, RenderContext& context);
+    /// Copies the camera's picture of its leading static renderers, painting it first when it is out of
+    /// date; the index of the first entry it does not hold, 0 when the camera cannot keep one.
+    std::size_t DrawStatic(const Camera& camera, const Rect& pixels, RenderContext& context);
+    StaticView* ViewFor(int camera, RectI area);
+    void ReleaseUnusedViews();
     void Insert(OverlayEntry entry);
 
     Engine& engine_;
@@ -108,6 +136,8 @@ private:
     std::vector<OverlayEntry> overlays_;
     std::vector<OverlayEntry> addedDuringWalk_;
     std::vector<Vec2> scratch_;
+    std::vector<StaticView> staticViews_;
+    bool staticCache_ = true;
     int hookId_ = 0;
     int nextOverlayId_ = 1;
     bool inFrame_ = false;

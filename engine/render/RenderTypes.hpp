@@ -55,6 +55,10 @@ struct Vertex {
 /// A texture on a device; 0 is none.
 using TextureId = int;
 
+/// Which SDL renderer draws: the accelerated one where the machine has a real GPU and the software one
+/// where its only OpenGL is a software rasteriser (or none), or the one named.
+enum class RendererChoice { Automatic, Software, Accelerated };
+
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Fingerprint;
 class RenderContext;
 
 /// An upright area of the world (y up): from its lower-left corner `min` to its upper-right corner `max`.
@@ -28,10 +29,22 @@ public:
     /// When set, what the renderer draws is cut to this area of the world (to whole pixels, within the
     /// camera's viewport): a character's body kept inside its room.
     std::optional<WorldBox> worldClip;
+    /// Scenery that does not move (walls, frames, decorations). The static renderers a camera draws first
+    /// are drawn once into a picture of that view, which later frames copy while the view and every one of
+    /// them stay the same (`AddFingerprint`).
+    bool isStatic = false;
+
+    /// Adds everything Draw reads besides the camera: its transform, colours, shapes. False for a renderer
+    /// that cannot tell; a static one of that kind is drawn every frame like any other.
+    virtual bool AddFingerprint(Fingerprint& fingerprint) const;
 
     /// Draws in screen pixels through the context's camera. It must leave game state alone: a screenshot
     /// draws the same frame a second time.
     virtual void Draw(RenderContext& context) = 0;
+
+protected:
+    /// What every renderer's drawing reads: alpha, the world clip and the object's world transform.
+    void AddBaseFingerprint(Fingerprint& fingerprint) const;
 };
 
 /// Channel-wise product of two colours, with an extra alpha factor.

@@ -25,6 +25,13 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::vector<FontC
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    targetFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+        const Uint32 format = SDL_GetWindowPixelFormat(window);
+        if (format != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(format) == 32 &&
+            !SDL_ISPIXELFORMAT_FOURCC(format))
+            targetFormat_ = format;
+    }
     IMG_Init(IMG_INIT_PNG);
     // SDL2_ttf counts its initialisations, so other users of it are not disturbed by our TTF_Quit.
     ttfReady_ = TTF_Init() == 0;
@@ -58,6 +65,8 @@ SdlRenderDevice::~SdlRenderDevice() {
 }
 
 Vec2 SdlRenderDevice::OutputSize() const {
+    // While a layer is drawn SDL reports the layer's size; shapes still think in surface pixels.
+    if (surfaceSize_) return *surfaceSize_;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {};
     return {static_cast<float>(w), static_cast<float>(h)};
@@ -113,8 +122,9 @@ void SdlRenderDevice::SubmitTriangles(std::span<const Vertex> vertices, std::spa
     bool opaque = true;
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        sdlVertices_[i] = SDL_Vertex{
-            {v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+        sdlVertices_[i] = SDL_Vertex{{v.position.x - origin_.x, v.position.y - origin_.y},
+                                     {v.color.r, v.color.g, v.color.b, v.color.a},
+                                     {v.uv.x, v.uv.y}};
         opaque = opaque && v.color.a == 255;
     }
     // Untextured geometry takes the draw blend mode. Blending an opaque colour changes no pixel, but the
@@ -144,7 +154,7 @@ void SdlRenderDevice::SubmitRect(Rect r, Color8 c) {
     if (x1 <= x0 || y1 <= y0) return;
     SetBlending(c.a != 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect rect{x0 - static_cast<int>(origin_.x), y0 - static_cast<int>(origin_.y), x1 - x0, y1 - y0};
     SDL_RenderFillRect(renderer_, &rect);
 }
 
@@ -154,7 +164,7 @@ void SdlRenderDevice::SubmitRects(std::span<const Rect> rects, Color8 c) {
     // Spans are whole pixels within the bounds already.
     sdlRects_.resize(rects.size());
     for (size_t i = 0; i < rects.size(); ++i)
-        sdlRects_[i] = SDL_FRect{rects[i].x, rects[i].y, rects[i].w, rects[i].h};
+        sdlRects_[i] = SDL_FRect{rects[i].x - origin_.x, rects[i].y - origin_.y, rects[i].w, rects[i].h};
     SDL_RenderFillRectsF(renderer_, sdlRects_.data(), static_cast<int>(sdlRects_.size()));
 }
 
@@ -163,13 +173,64 @@ void SdlRenderDevice::ClearSurface(Color8 c) {
     SDL_RenderClear(renderer_);
 }
 
+void SdlRenderDevice::ClearArea(RectI area, Color8 c) {
+    SetBlending(false);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_Rect rect{area.x - static_cast<int>(origin_.x), area.y - static_cast<int>(origin_.y), area.w,
+                        area.h};
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
 void SdlRenderDevice::ApplyClip(const RectI* clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+    // A layer's origin is a whole pixel, so the shifted clip stays exact.
+    const SDL_Rect r{clip->x - static_cast<int>(origin_.x), clip->y - static_cast<int>(origin_.y), clip->w,
+                     clip->h};
     SDL_RenderSetClipRect(renderer_, &r);
+}
+
+TextureId SdlRenderDevice::CreateTargetTexture(int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        Log::Warning(fmt::format("[Render] cannot make a {}x{} layer: {}", width, height, SDL_GetError()));
+        return 0;
+    }
+    const TextureId id = Adopt(texture);
+    // Copied 1:1 and whole: no blending, no filtering.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return id;
+}
+
+bool SdlRenderDevice::SetTarget(TextureId target, Vec2 origin) {
+    if (target == 0) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        origin_ = {};
+        surfaceSize_.reset();
+        return true;
+    }
+    SDL_Texture* texture = Find(target);
+    if (!texture) return false;
+    const Vec2 surface = OutputSize();
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+        Log::Warning(fmt::format("[Render] cannot draw into a layer: {}", SDL_GetError()));
+        return false;
+    }
+    surfaceSize_ = surface;
+    origin_ = origin;
+    return true;
+}
+
+void SdlRenderDevice::SubmitCopy(TextureId texture, RectI area) {
+    SDL_Texture* t = Find(texture);
+    if (!t) return;
+    const SDL_Rect dst{area.x - static_cast<int>(origin_.x), area.y - static_cast<int>(origin_.y), area.w,
+                       area.h};
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
 }
 
 std::optional<TextImage> SdlRenderDevice::RasteriseText(const TextKey& key) {
@@ -202,7 +263,7 @@ std::optional<TextImage> SdlRenderDevice::RasteriseText(const TextKey& key) {
     return TextImage{Adopt(texture), image.width, image.height};
 }
 
-bool SdlRenderDevice::ReadPixels(Image& out, std::string* error) {
+bool SdlRenderDevice::ReadSurface(Image& out, std::string* error) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
         if (error) *error = std::string("no frame to read: ") + SDL_GetError();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,13 @@ public:
     TextureId LoadTexture(const std::filesystem::path& file) override;
     Vec2 TextureSize(TextureId texture) const override;
     bool HasFont() const override { return font_ != nullptr; }
+    /// SDL's software renderer, not an accelerated one.
+    bool Software() const { return software_; }
     /// The font file in use (empty without a font).
     const FontCandidate& Font() const { return fontFile_; }
 
-    bool ReadPixels(Image& out, std::string* error = nullptr) override;
-
 protected:
+    bool ReadSurface(Image& out, std::string* error) override;
     void SubmitTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                          TextureId texture) override;
     // The software renderer fills rectangles much faster than it blends triangles of the same area.
@@ -47,6 +49,12 @@ protected:
     void ApplyClip(const RectI* clip) override;
     std::optional<TextImage> RasteriseText(const TextKey& key) override;
     void ReleaseTexture(TextureId texture) override;
+    TextureId CreateTargetTexture(int width, int height) override;
+    bool SetTarget(TextureId target, Vec2 origin) override;
+    void SubmitCopy(TextureId texture, RectI area) override;
+    void ClearArea(RectI area, Color8 color) override;
+    // The software renderer draws into memory that stays; an accelerated back buffer is lost when shown.
+    bool KeepsPixels() const override { return software_; }
 
 private:
     struct FontCloser {
@@ -71,7 +79,11 @@ private:
     std::map<std::string, TextureId, std::less<>> byFile_;  // 0 remembers a file that failed
     std::vector<SDL_Vertex> sdlVertices_;
     std::vector<SDL_FRect> sdlRects_;
-    bool software_ = false;    // SDL's software renderer: shapes go as rows of pixels
+    bool software_ = false;           // SDL's software renderer: shapes go as rows of pixels
+    std::uint32_t targetFormat_ = 0;  // the window's pixel format, so a layer's pixels blend as the window's
+    // While a layer is drawn: where its top-left lies on the surface, and the surface's size.
+    Vec2 origin_;
+    std::optional<Vec2> surfaceSize_;
     std::string textScratch_;  // the NUL-terminated copy SDL2_ttf needs
 };
 

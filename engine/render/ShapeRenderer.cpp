@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/Transform.hpp"
+#include "engine/render/Fingerprint.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/Tessellator.hpp"
@@ -104,6 +105,25 @@ void ShapeRenderer::Draw(RenderContext& context) {
         if (s.outlineWidth > 0)
             device.OutlinePolygon(pts, s.outlineWidth * pixelsPerLocal, Multiply(s.outline, color, alpha));
     }
+}
+
+bool ShapeRenderer::AddFingerprint(Fingerprint& f) const {
+    AddBaseFingerprint(f);
+    f.Add(color);
+    f.Add(shapes.size());
+    for (const Shape& s : shapes) {
+        f.Add(s.kind);
+        f.AddSpan(std::span<const Vec2>(s.points));
+        f.Add(s.center);
+        f.Add(s.size);
+        f.Add(s.radius);
+        f.Add(s.width);
+        f.Add(s.fill);
+        f.Add(s.filled);
+        f.Add(s.outline);
+        f.Add(s.outlineWidth);
+    }
+    return true;
 }
 
 }  // namespace engine

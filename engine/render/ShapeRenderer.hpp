@@ -40,6 +40,7 @@ public:
     Color color = Color::White();
 
     void Draw(RenderContext& context) override;
+    bool AddFingerprint(Fingerprint& fingerprint) const override;
 };
 
 }  // namespace engine

@@ -132,9 +132,12 @@ bool SpanFill::IsConvex(std::span<const Vec2> polygon, float& twiceArea) {
     if (n < 3) return false;
     int sign = 0;
     for (size_t i = 0; i < n; ++i) {
+        // Wrapped by subtraction, not by division: outlines call this for both sides of every stroke.
+        const size_t j = i + 1 < n ? i + 1 : i + 1 - n;
+        const size_t k = j + 1 < n ? j + 1 : j + 1 - n;
         const Vec2 a = polygon[i];
-        const Vec2 b = polygon[(i + 1) % n];
-        const Vec2 c = polygon[(i + 2) % n];
+        const Vec2 b = polygon[j];
+        const Vec2 c = polygon[k];
         twiceArea += a.x * b.y - b.x * a.y;
         const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
         if (!std::isfinite(turn)) return false;

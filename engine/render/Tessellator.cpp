@@ -57,6 +57,9 @@ void Tessellator::AddStroke(std::span<const Vec2> points, bool closed, float wid
 
     const float half = width * 0.5f;
     const int base = static_cast<int>(vertices_.size());
+    // Sized once and written in place: a character's outlines are most of a frame's vertices.
+    vertices_.resize(vertices_.size() + 2 * static_cast<size_t>(n));
+    Vertex* out = vertices_.data() + base;
     for (int i = 0; i < n; ++i) {
         const bool hasPrev = closed || i > 0;
         const bool hasNext = closed || i + 1 < n;
@@ -79,14 +82,18 @@ void Tessellator::AddStroke(std::span<const Vec2> points, bool closed, float wid
                 offset = miter * (half / std::max(Dot(miter, nOut), 1.0f / MITER_LIMIT));
             }
         }
-        vertices_.push_back({p + offset, color, {}});
-        vertices_.push_back({p - offset, color, {}});
+        *out++ = {p + offset, color, {}};
+        *out++ = {p - offset, color, {}};
     }
     const int segments = closed ? n : n - 1;
+    const size_t first = indices_.size();
+    indices_.resize(first + 6 * static_cast<size_t>(segments));
+    int* index = indices_.data() + first;
     for (int s = 0; s < segments; ++s) {
         const int a = base + 2 * s;
         const int b = base + 2 * ((s + 1) % n);
-        indices_.insert(indices_.end(), {a, a + 1, b, b, a + 1, b + 1});
+        const int quad[6] = {a, a + 1, b, b, a + 1, b + 1};
+        for (int q : quad) *index++ = q;
     }
 }
 

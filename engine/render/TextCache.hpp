@@ -39,9 +39,11 @@ class TextCache {
 public:
     using Rasterise = std::function<std::optional<TextImage>(const TextKey&)>;
     using Release = std::function<void(TextureId)>;
+    /// The play scene of the largest level keeps about 4 MB of texts; every text a steady frame draws or
+    /// measures fits well within it, so a still screen never rasterises again.
     struct Limits {
         size_t maxEntries = 512;
-        size_t maxBytes = size_t{32} << 20;
+        size_t maxBytes = size_t{4} << 20;
     };
 
     TextCache(Rasterise rasterise, Release release, Limits limits);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
@@ -70,10 +71,36 @@ WindowSize FitWindowSize(WindowSize wanted, WindowSize room) {
             std::max(1, static_cast<int>(wanted.height * scale))};
 }
 
+bool IsSoftwareOpenGl(std::string_view glRenderer) {
+    std::string lower(glRenderer);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* name :
+         {"llvmpipe", "softpipe", "swrast", "software rasterizer", "lavapipe", "swiftshader", "gdi generic",
+          "microsoft basic render", "apple software renderer"})
+        if (lower.find(name) != std::string::npos) return true;
+    return false;
+}
+
+namespace {
+
+// What the current OpenGL context draws with ("llvmpipe (LLVM 15.0.6, 256 bits)", "Mesa Intel(R) UHD ...").
+std::string OpenGlRenderer() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
     std::unique_ptr<Window> w(new Window());
     w->offscreen_ = options.offscreen;
-    if (!options.accelerated) {
+    const bool tryAccelerated = options.renderer == RendererChoice::Accelerated ||
+                                (options.renderer == RendererChoice::Automatic && !options.offscreen);
+    if (!tryAccelerated) {
         // Normal priority: an environment variable of the same name still wins, as SDL intends.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
@@ -96,11 +123,25 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         w->fit_.pollsLeft = Fit::POLLS;
         w->FitDisplay();
     }
-    if (options.accelerated) {
+    if (tryAccelerated) {
         w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED));
-        if (!w->renderer_)
+        SDL_RendererInfo info;
+        const bool software = !w->renderer_ || SDL_GetRendererInfo(w->renderer_.get(), &info) != 0 ||
+                              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        if (options.renderer == RendererChoice::Automatic && !software) {
+            // SDL's accelerated renderers are OpenGL ones here; the context is current after creation.
+            const std::string gl = OpenGlRenderer();
+            if (IsSoftwareOpenGl(gl)) {
+                Log::Info(
+                    fmt::format("[Render] OpenGL draws in software ({}): using the software renderer", gl));
+                w->renderer_.reset();
+            }
+        } else if (!w->renderer_) {
             Log::Warning(
                 fmt::format("[Render] no accelerated renderer ({}), drawing in software", SDL_GetError()));
+        }
+        // The software renderer presents best without OpenGL (the environment variable still wins).
+        if (!w->renderer_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!w->renderer_) w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!w->renderer_) {

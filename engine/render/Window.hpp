@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/object/Math.hpp"
+#include "engine/render/RenderTypes.hpp"
 #include "engine/render/WindowEvents.hpp"
 
 struct SDL_Window;
@@ -20,9 +22,11 @@ struct WindowOptions {
     int width = 720;  // in points; a high-DPI screen draws more pixels
     int height = 1280;
     bool fullscreen = false;
-    /// SDL's accelerated renderer (OpenGL); otherwise the software renderer, whose frames are presented
-    /// without OpenGL (SDL_FRAMEBUFFER_ACCELERATION "0", unless the environment variable says otherwise).
-    bool accelerated = false;
+    /// Accelerated: SDL's accelerated renderer (OpenGL). Software: its software renderer, whose frames are
+    /// presented without OpenGL (SDL_FRAMEBUFFER_ACCELERATION "0", unless the environment variable says
+    /// otherwise). Automatic: the accelerated one when its OpenGL runs on a GPU, else the software one; an
+    /// offscreen window always draws in software then.
+    RendererChoice renderer = RendererChoice::Automatic;
     /// No display: SDL's offscreen video driver (or "dummy" when the environment chose it), software
     /// rendering into the hidden window's surface, which frames are read back from.
     bool offscreen = false;
@@ -31,6 +35,11 @@ struct WindowOptions {
     bool fitDisplay = false;
     std::string title = "Zavrok";
 };
+
+/// True for the renderer strings of OpenGL drivers that rasterise on the CPU (llvmpipe, softpipe, swrast,
+/// lavapipe, the Windows and Apple software renderers): drawing through them is no faster than SDL's own
+/// software renderer, which draws the same picture.
+bool IsSoftwareOpenGl(std::string_view glRenderer);
 
 /// A window size in points.
 struct WindowSize {
@@ -67,6 +76,8 @@ public:
     /// once the engine was asked to quit.
     bool PollEvents(Engine& engine);
     void Present();
+    /// True once after the window's pixels were exposed, resized or shown again (see WindowEvents).
+    bool TakeRedraw() { return events_.TakeRedraw(); }
 
 private:
     struct WindowDestroyer {

@@ -74,8 +74,17 @@ WindowAction WindowEvents::Handle(const SDL_Event& e, Engine& engine, const Wind
         case SDL_QUIT:
             engine.RequestQuit();
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // Some drivers lose the contents of texture targets (the layers) and the back buffer.
+            redraw_ = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    redraw_ = true;
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     if (!paused_) {
@@ -86,6 +95,7 @@ WindowAction WindowEvents::Handle(const SDL_Event& e, Engine& engine, const Wind
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
+                    redraw_ = true;
                     if (paused_) {
                         paused_ = false;
                         engine.SendApplicationPause(false);

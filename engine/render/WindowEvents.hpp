@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Math.hpp"
@@ -41,6 +42,9 @@ public:
     WindowAction Handle(const SDL_Event& event, Engine& engine, const WindowMetrics& metrics);
 
     bool Paused() const { return paused_; }
+    /// True once after the window's pixels were exposed, resized or shown again, or the renderer lost its
+    /// targets: the next frame is drawn (layers included) and presented whole even when it did not change.
+    bool TakeRedraw() { return std::exchange(redraw_, false); }
     bool Focused() const { return focused_; }
 
 private:
@@ -54,6 +58,7 @@ private:
     bool rightDown_ = false;  // the secondary button: zoom mode pans with it
     bool paused_ = false;
     bool focused_ = true;
+    bool redraw_ = false;
 };
 
 }  // namespace engine

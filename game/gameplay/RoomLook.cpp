@@ -36,11 +36,17 @@ constexpr float DECO_X = 1.85f;
 constexpr float DOOR_WIDTH = 0.62f;
 constexpr float DOOR_HEIGHT = 1.35f;
 
-engine::ShapeRenderer& AddShapes(engine::GameObject& parent, std::string name, const char* layer, int order) {
+// The walls, the frame and the decorations behind the characters never move: they are static scenery,
+// which the render system draws once per camera view. The glow and the lock come and go over the characters.
+enum class Scenery { Static, Changing };
+
+engine::ShapeRenderer& AddShapes(engine::GameObject& parent, std::string name, const char* layer, int order,
+                                 Scenery scenery) {
     engine::GameObject& go = engine::GameObject::Create(std::move(name), &parent.transform());
     auto& shapes = go.AddComponent<engine::ShapeRenderer>();
     shapes.sortingLayer = layer;
     shapes.sortingOrder = order;
+    shapes.isStatic = scenery == Scenery::Static;
     return shapes;
 }
 
@@ -107,7 +113,7 @@ void BuildLock(engine::ShapeRenderer& r, Vec2 size, float scale) {
 /// Decorations hang on the right half of the back wall, away from the padlock and the labels above the
 /// characters.
 engine::ShapeRenderer& DecoShapes(engine::GameObject& deco, std::string name) {
-    engine::ShapeRenderer& r = AddShapes(deco, std::move(name), "Background", 3);
+    engine::ShapeRenderer& r = AddShapes(deco, std::move(name), "Background", 3, Scenery::Static);
     r.transform().SetLocalPosition({DECO_X, 0, 0});
     return r;
 }
@@ -154,21 +160,21 @@ void RoomLook::Build(Room& room, bool twoByTwo) {
     const Vec2 size{RoomInfo::WIDTH_ROOM * cells, RoomInfo::HIGH_ROOM * cells};
     engine::GameObject& go = room.gameObject();
 
-    BuildWalls(AddShapes(go, "Walls", "Background", 0), size, room.posHero.y);
+    BuildWalls(AddShapes(go, "Walls", "Background", 0, Scenery::Static), size, room.posHero.y);
 
-    auto& border = AddShapes(go, "Border", "Background", 2);
+    auto& border = AddShapes(go, "Border", "Background", 2, Scenery::Static);
     border.shapes.push_back(
         Shape::Box({0, 0}, size, FRAME).WithOutline(FRAME, RoomInfo::BORDER * 0.4f, false));
     room.border = engine::Ref<engine::Renderer>(&border);
 
-    auto& glow =
-        AddShapes(go, "Glow", "Foreground", 6);  // over the lock: a locked room can be pointed at too
+    auto& glow = AddShapes(go, "Glow", "Foreground", 6,
+                           Scenery::Changing);  // over the lock: a locked room can be pointed at too
     glow.shapes.push_back(
         Shape::RoundedRect({0, 0}, size - Vec2{0.3f, 0.3f}, 0.2f, GLOW).WithOutline(GLOW, 0.16f, false));
     glow.gameObject().SetActive(false);
     room.glow = engine::Ref<engine::GameObject>(&glow.gameObject());
 
-    auto& lock = AddShapes(go, "Lock", "Foreground", 5);
+    auto& lock = AddShapes(go, "Lock", "Foreground", 5, Scenery::Changing);
     BuildLock(lock, size, cells);
     room.objLock = engine::Ref<engine::GameObject>(&lock.gameObject());
 

@@ -197,6 +197,26 @@ TEST_F(WindowEventsTest, MinimiseAndFocusNotifyOnceEachAndCloseRequestsQuit) {
     EXPECT_TRUE(engine.QuitRequested());
 }
 
+TEST_F(WindowEventsTest, LostPixelsAskForOneWholeRedraw) {
+    EXPECT_FALSE(events.TakeRedraw());
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Window(SDL_WINDOWEVENT_MOVED);
+    EXPECT_FALSE(events.TakeRedraw()) << "the pixels are still there";
+    for (SDL_WindowEventID id :
+         {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED,
+          SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MAXIMIZED}) {
+        Window(id);
+        EXPECT_TRUE(events.TakeRedraw()) << id;
+        EXPECT_FALSE(events.TakeRedraw()) << "once";
+    }
+    for (Uint32 type : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        SDL_Event reset{};
+        reset.type = type;
+        Send(reset);
+        EXPECT_TRUE(events.TakeRedraw()) << type;
+    }
+}
+
 TEST_F(WindowEventsTest, QuitEventRequestsQuit) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -35,7 +35,7 @@ public:
     TextureId LoadTexture(const std::filesystem::path&) override { return 1; }
     Vec2 TextureSize(TextureId) const override { return {}; }
     bool HasFont() const override { return false; }
-    bool ReadPixels(Image&, std::string*) override { return false; }
+    bool ReadSurface(Image&, std::string*) override { return false; }
 
 protected:
     void SubmitTriangles(std::span<const Vertex> vertices, std::span<const int> indices, TextureId) override {
