@@ -330,12 +330,19 @@ private:
     std::thread thread_;
 };
 
-CurlHttpClient::CurlHttpClient() {
-    InitCurlOnce();
-    worker_ = std::make_unique<Worker>([this](uint64_t id, HttpResponse response) {
-        completions_.Post(
-            [this, id, response = std::move(response)]() mutable { Finish(id, std::move(response)); });
-    });
+// curl, its TLS library and the worker thread start with the first request: a run that sends none (or not
+// yet: the first frame) does not wait for them or carry their memory.
+CurlHttpClient::CurlHttpClient() = default;
+
+CurlHttpClient::Worker& CurlHttpClient::Started() {
+    if (!worker_) {
+        InitCurlOnce();
+        worker_ = std::make_unique<Worker>([this](uint64_t id, HttpResponse response) {
+            completions_.Post(
+                [this, id, response = std::move(response)]() mutable { Finish(id, std::move(response)); });
+        });
+    }
+    return *worker_;
 }
 
 CurlHttpClient::~CurlHttpClient() {
@@ -355,7 +362,7 @@ HttpCall CurlHttpClient::Send(HttpRequest request, HttpCompletion completion) {
         refusal = "only http and https addresses are allowed";
     } else if (!std::all_of(request.headers.begin(), request.headers.end(), IsSendableHeader)) {
         refusal = "a request header has an invalid name or a line break";
-    } else if (!worker_->Running()) {
+    } else if (!Started().Running()) {
         refusal = "the HTTP client could not start";
     }
     if (!refusal.empty()) {
