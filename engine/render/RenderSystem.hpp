@@ -109,6 +109,10 @@ private:
     std::vector<OverlayEntry> addedDuringWalk_;
     std::vector<Vec2> scratch_;
     int hookId_ = 0;
+    // What the cameras were last told without drawing: the screen, and the newest object then.
+    bool camerasSynced_ = false;
+    Vec2 syncedScreen_{};
+    int syncedInstanceId_ = 0;
     int nextOverlayId_ = 1;
     bool inFrame_ = false;
     bool drawEveryFrame_ = true;
