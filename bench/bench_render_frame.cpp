@@ -1,7 +1,8 @@
 // What one drawn frame costs on the offscreen software renderer: the game's loading screen as the game builds
-// it, a 40-widget UI screen, and a bare SDL2 program drawing as many rectangles and one cached text line. CPU
-// per frame, C++ heap allocations per frame (replaced operator new) and SDL's own allocations per frame
-// (SDL_SetMemoryFunctions) are reported for each; a closing summary gives the game/bare ratios.
+// it, a 40-widget UI screen, and a bare SDL2 program drawing as many opaque rectangles (no blending) and as
+// many cached text lines as that screen has labels. CPU per frame, C++ heap allocations per frame (replaced
+// operator new) and SDL's own allocations per frame (SDL_SetMemoryFunctions) are reported for each; a closing
+// summary gives the game/bare ratios.
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -293,18 +294,23 @@ void BM_BareSdl(benchmark::State& state, RectPath path) {
     std::unique_ptr<SDL_Renderer, RendererFree> renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) return state.SkipWithError(SDL_GetError());
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    // Every rectangle is opaque: a true floor fills them without blending.
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
     std::unique_ptr<TTF_Font, FontFree> font(TTF_OpenFont(FONT_FILE, 36));
     if (!font) return state.SkipWithError(TTF_GetError());
-    std::unique_ptr<SDL_Texture, TextureFree> text;
-    SDL_Rect textRect{};
-    {
+    // As many text lines as the screen has labels, each where its label is, made once before the frames.
+    std::vector<std::unique_ptr<SDL_Texture, TextureFree>> texts;
+    std::vector<SDL_Rect> textRects;
+    for (const Widget& w : WIDGET_LAYOUT) {
+        if (w.kind != Widget::Kind::Text) continue;
+        const std::string line = "关卡 " + std::to_string(texts.size() + 1);
         std::unique_ptr<SDL_Surface, SurfaceFree> surface(
-            TTF_RenderUTF8_Blended(font.get(), "关卡 1", SDL_Color{255, 255, 255, 255}));
+            TTF_RenderUTF8_Blended(font.get(), line.c_str(), SDL_Color{255, 255, 255, 255}));
         if (!surface) return state.SkipWithError(TTF_GetError());
-        text.reset(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
-        if (!text) return state.SkipWithError(SDL_GetError());
-        textRect = {WIDTH / 2 - surface->w / 2, 80 - surface->h / 2, surface->w, surface->h};
+        texts.emplace_back(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
+        if (!texts.back()) return state.SkipWithError(SDL_GetError());
+        textRects.push_back({static_cast<int>(WIDTH / 2.0f + w.x) - surface->w / 2,
+                             static_cast<int>(HEIGHT / 2.0f - w.y) - surface->h / 2, surface->w, surface->h});
     }
     // Canvas units are screen pixels at 720 x 1280; canvas y grows upwards from the centre.
     std::array<SDL_Rect, WIDGETS> rects{};
@@ -334,7 +340,8 @@ void BM_BareSdl(benchmark::State& state, RectPath path) {
                        SDL_Vertex{{x1, y1}, color, {0, 0}}, SDL_Vertex{{x0, y1}, color, {0, 0}}};
             SDL_RenderGeometry(r, nullptr, corners.data(), 4, QUAD.data(), 6);
         }
-        SDL_RenderCopy(r, text.get(), nullptr, &textRect);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            SDL_RenderCopy(r, texts[i].get(), nullptr, &textRects[i]);
         SDL_RenderPresent(r);
     };
     frame();
@@ -342,6 +349,7 @@ void BM_BareSdl(benchmark::State& state, RectPath path) {
     for (auto _ : state) frame();
     allocs.Report(state);
     state.counters["rects"] = static_cast<double>(WIDGETS);
+    state.counters["texts"] = static_cast<double>(texts.size());
 }
 BENCHMARK_CAPTURE(BM_BareSdl, fill_rects, RectPath::FillRect)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BareSdl, geometry, RectPath::Geometry)->Unit(benchmark::kMicrosecond);

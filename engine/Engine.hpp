@@ -72,6 +72,8 @@ public:
 
     // Object bookkeeping, used by the object model.
     int NextInstanceId() { return ++lastInstanceId_; }
+    /// The id the newest object or component got: it changes exactly when something new was made.
+    int LastInstanceId() const { return lastInstanceId_; }
     void RequestDestroy(Object& target);
     void ProcessDestroys();
     void RegisterEnabled(Component& c);

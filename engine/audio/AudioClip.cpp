@@ -27,13 +27,71 @@ AudioClip::AudioClip(std::string name, AudioChannels channels, std::vector<float
     frames_ = WholeFrames(pcmFloat_, channels_);
 }
 
+AudioClip::AudioClip(std::string name, Render render)
+    : name_(std::move(name)), pending_(std::make_unique<Pending>(std::move(render))) {}
+
+// A copy has the samples: copying a deferred clip makes them first.
+AudioClip::AudioClip(const AudioClip& other)
+    : name_(other.name_),
+      format_(other.Format()),
+      channels_(other.channels_),
+      frames_(other.frames_),
+      pcm16_(other.pcm16_),
+      pcmFloat_(other.pcmFloat_) {}
+
+AudioClip& AudioClip::operator=(const AudioClip& other) {
+    if (this != &other) *this = AudioClip(other);
+    return *this;
+}
+
+AudioClip::~AudioClip() = default;
+
+void AudioClip::Prepare() const {
+    if (!pending_) return;
+    std::call_once(pending_->once, [this] {
+        Render render = std::move(pending_->render);
+        if (render) Take(render());
+        pending_->done.store(true, std::memory_order_release);
+    });
+}
+
+bool AudioClip::IsPrepared() const {
+    return !pending_ || pending_->done.load(std::memory_order_acquire);
+}
+
+void AudioClip::Take(AudioClip&& made) const {
+    made.Prepare();
+    format_ = made.format_;
+    channels_ = made.channels_;
+    frames_ = made.frames_;
+    pcm16_ = std::move(made.pcm16_);
+    pcmFloat_ = std::move(made.pcmFloat_);
+}
+
+SampleFormat AudioClip::Format() const {
+    Prepare();
+    return format_;
+}
+
+int AudioClip::Channels() const {
+    Prepare();
+    return static_cast<int>(channels_);
+}
+
+std::size_t AudioClip::Frames() const {
+    Prepare();
+    return frames_;
+}
+
 float AudioClip::Sample(std::size_t frame, int channel) const {
+    Prepare();
     if (frame >= frames_ || channel < 0 || channel >= Channels()) return 0;
     const std::size_t i = frame * static_cast<std::size_t>(Channels()) + static_cast<std::size_t>(channel);
     return format_ == SampleFormat::Int16 ? pcm16_[i] / 32768.0f : pcmFloat_[i];
 }
 
 float AudioClip::Peak() const {
+    Prepare();
     float peak = 0;
     if (format_ == SampleFormat::Int16) {
         for (std::int16_t s : pcm16_) peak = std::max(peak, std::abs(s / 32768.0f));
@@ -44,11 +102,13 @@ float AudioClip::Peak() const {
 }
 
 const void* AudioClip::Data() const {
+    Prepare();
     return format_ == SampleFormat::Int16 ? static_cast<const void*>(pcm16_.data())
                                           : static_cast<const void*>(pcmFloat_.data());
 }
 
 std::size_t AudioClip::ByteSize() const {
+    Prepare();
     return format_ == SampleFormat::Int16 ? pcm16_.size() * sizeof(std::int16_t)
                                           : pcmFloat_.size() * sizeof(float);
 }

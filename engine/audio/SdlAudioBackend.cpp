@@ -98,7 +98,10 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error, int c
     int deviceChannels = 0;
     if (Mix_QuerySpec(&frequency, &format, &deviceChannels) != 0) return fail("the mixer is already open");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("SDL audio: ") + SDL_GetError());
-    if (Mix_OpenAudio(AUDIO_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mono, as every clip the synthesiser makes: such a clip is played from its own samples, where a stereo
+    // device would want a converted copy twice its size (8 MB for the play scene's sounds). SDL spreads the
+    // mono stream over the speakers itself; a device that insists on stereo gets converted copies as before.
+    if (Mix_OpenAudio(AUDIO_FREQUENCY, AUDIO_S16SYS, 1, 1024) != 0) {
         std::string why = std::string("SDL_mixer: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return fail(std::move(why));

@@ -89,6 +89,10 @@ const Asset* Resources::Load(std::string_view name) {
     return asset;
 }
 
+void Resources::Forget(std::string_view name) {
+    if (auto it = assets_.find(name); it != assets_.end()) assets_.erase(it);
+}
+
 std::vector<const Asset*> Resources::LoadAll(std::string_view folder) {
     std::vector<std::string> names;
     const fs::path dir = root_ / folder;

@@ -48,6 +48,10 @@ public:
     /// The JSON asset of that name, parsed once and cached; null when missing, and when malformed or larger
     /// than MAX_ASSET_BYTES (logged once).
     const Asset* Load(std::string_view name);
+    /// Lets go of the cached asset of that name, for a user that has made its own form of it (a skeleton's
+    /// bones, a sound's recipe kept by its clip): its parsed file is no longer held here, and a later `Load`
+    /// reads it again. Pointers from earlier `Load`s of that name no longer hold; copies of its values do.
+    void Forget(std::string_view name);
     /// Every asset directly or deeper under `folder`, in asset-name order.
     std::vector<const Asset*> LoadAll(std::string_view folder);
     /// The template of that name: code-defined, or an asset with a "components" list.

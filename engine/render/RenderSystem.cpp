@@ -52,13 +52,28 @@ Vec2 RenderSystem::ScreenSize() const {
     return device_->OutputSize();
 }
 
+namespace {
+// Every object, active or not: a camera switched on later has the size already.
+void SetCameraScreens(GameObject& go, Vec2 screen) {
+    for (const auto& c : go.Components())
+        if (auto* cam = dynamic_cast<Camera*>(c.get())) cam->SetScreenSize(screen);
+    for (const auto& child : go.Children()) SetCameraScreens(*child, screen);
+}
+}  // namespace
+
 void RenderSystem::SyncCameraScreens() {
+    // The walk is most of a headless frame; only a new object (a new camera) or a new size needs it.
     const Vec2 screen = device_->OutputSize();
-    ForEachActiveObject(engine_.Scenes(), [&screen](GameObject& go) {
-        for (const auto& c : go.Components())
-            if (auto* cam = dynamic_cast<Camera*>(c.get())) cam->SetScreenSize(screen);
-        return false;
-    });
+    const int newest = engine_.LastInstanceId();
+    if (camerasSynced_ && screen.x == syncedScreen_.x && screen.y == syncedScreen_.y &&
+        newest == syncedInstanceId_)
+        return;
+    camerasSynced_ = true;
+    syncedScreen_ = screen;
+    syncedInstanceId_ = newest;
+    SceneManager& scenes = engine_.Scenes();
+    for (Scene* scene : {&scenes.GetActiveScene(), &scenes.PersistentScene()})
+        for (const auto& root : scene->Roots()) SetCameraScreens(*root, screen);
 }
 
 void RenderSystem::Gather() {

@@ -139,6 +139,10 @@ private:
     std::vector<StaticView> staticViews_;
     bool staticCache_ = true;
     int hookId_ = 0;
+    // What the cameras were last told without drawing: the screen, and the newest object then.
+    bool camerasSynced_ = false;
+    Vec2 syncedScreen_{};
+    int syncedInstanceId_ = 0;
     int nextOverlayId_ = 1;
     bool inFrame_ = false;
     bool drawEveryFrame_ = true;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "sdk/core/HttpUrl.hpp"
+#include "sdk/http/CurlLibrary.hpp"
 
 namespace sdk {
 
@@ -30,20 +31,19 @@ constexpr long MAX_REDIRECTS = 5;
 constexpr int BUSY_WAIT_MS = 50;
 constexpr int IDLE_WAIT_MS = 1000;
 
-// curl_global_init is not safe to race with other curl calls; one function-local static makes it once.
-void InitCurlOnce() {
-    static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)init;
+// Only a started client calls curl, and it starts only when the library is there (`Started`).
+const CurlLibrary& Curl() {
+    return *CurlLibrary::Get();
 }
 
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { Curl().easy_cleanup(easy); }
 };
 struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { Curl().multi_cleanup(multi); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
 };
 
 long Millis(std::chrono::milliseconds ms) {
@@ -51,19 +51,19 @@ long Millis(std::chrono::milliseconds ms) {
 }
 
 struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { Curl().url_cleanup(url); }
 };
 
 // Scheme, host and port (the default one filled in), lower case; empty when `url` cannot be parsed.
 std::string Origin(const std::string& url) {
-    std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
-    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    std::unique_ptr<CURLU, UrlDeleter> handle(Curl().url());
+    if (!handle || Curl().url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
     std::string origin;
     for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
         char* text = nullptr;
-        if (curl_url_get(handle.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK || !text) return {};
+        if (Curl().url_get(handle.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK || !text) return {};
         origin.append(text).append("|");
-        curl_free(text);
+        Curl().free(text);
     }
     std::transform(origin.begin(), origin.end(), origin.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -82,7 +82,7 @@ class CurlHttpClient::Worker {
 public:
     using Sink = std::function<void(uint64_t, HttpResponse)>;
 
-    explicit Worker(Sink sink) : sink_(std::move(sink)), multi_(curl_multi_init()) {
+    explicit Worker(Sink sink) : sink_(std::move(sink)), multi_(Curl().multi_init()) {
         if (multi_) thread_ = std::thread([this] { Run(); });
     }
 
@@ -91,7 +91,7 @@ public:
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        if (multi_) curl_multi_wakeup(multi_.get());
+        if (multi_) Curl().multi_wakeup(multi_.get());
         if (thread_.joinable()) thread_.join();
     }
 
@@ -102,7 +102,7 @@ public:
             std::lock_guard lock(mutex_);
             incoming_.push_back(Job{id, std::move(request), std::move(cancelled)});
         }
-        curl_multi_wakeup(multi_.get());
+        Curl().multi_wakeup(multi_.get());
     }
 
 private:
@@ -145,16 +145,16 @@ private:
             DropCancelled();
 
             int running = 0;
-            curl_multi_perform(multi_.get(), &running);
+            Curl().multi_perform(multi_.get(), &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+            while (CURLMsg* message = Curl().multi_info_read(multi_.get(), &left)) {
                 if (message->msg == CURLMSG_DONE) Complete(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(multi_.get(), nullptr, 0, transfers_.empty() ? IDLE_WAIT_MS : BUSY_WAIT_MS,
-                            nullptr);
+            Curl().multi_poll(multi_.get(), nullptr, 0, transfers_.empty() ? IDLE_WAIT_MS : BUSY_WAIT_MS,
+                              nullptr);
         }
         for (const std::unique_ptr<Transfer>& transfer : transfers_) {
-            curl_multi_remove_handle(multi_.get(), transfer->easy.get());
+            Curl().multi_remove_handle(multi_.get(), transfer->easy.get());
         }
         transfers_.clear();
     }
@@ -166,7 +166,7 @@ private:
         }
         auto transfer = std::make_unique<Transfer>();
         transfer->job = std::move(job);
-        transfer->easy.reset(curl_easy_init());
+        transfer->easy.reset(Curl().easy_init());
         CURL* easy = transfer->easy.get();
         if (!easy) {
             sink_(transfer->job.id,
@@ -174,7 +174,7 @@ private:
             return;
         }
         Configure(*transfer);
-        if (curl_multi_add_handle(multi_.get(), easy) != CURLM_OK) {
+        if (Curl().multi_add_handle(multi_.get(), easy) != CURLM_OK) {
             sink_(transfer->job.id,
                   HttpResponse::Failure(HttpResult::ConnectionError, "cannot start a transfer"));
             return;
@@ -188,45 +188,46 @@ private:
         const HttpRequest& request = transfer.job.request;
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - transfer.started);
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+        Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+        Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
         // A POST follows no redirect by itself: its body (and the key in its query) must not go to another
         // host, so Complete follows only those that stay on the same origin.
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.method == HttpMethod::Post ? 0L : 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(request.connectTimeout));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(request.totalTimeout - elapsed));
+        Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.method == HttpMethod::Post ? 0L : 1L);
+        Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+        Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(request.connectTimeout));
+        Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(request.totalTimeout - elapsed));
         // Refuses an announced length past the limit before any of it arrives; OnBody stops the rest.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+        Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+        Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::OnBody);
+        Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        Curl().easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
 
         curl_slist* list = nullptr;
         for (const HttpHeader& header : request.headers) {
-            list = curl_slist_append(list, (header.first + ": " + header.second).c_str());
+            list = Curl().slist_append(list, (header.first + ": " + header.second).c_str());
         }
         if (request.method == HttpMethod::Post) {
             // Without this curl waits up to a second for a "100 Continue" before sending a larger body.
-            list = curl_slist_append(list, "Expect:");
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.c_str());
+            list = Curl().slist_append(list, "Expect:");
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                               static_cast<curl_off_t>(request.body.size()));
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.c_str());
         } else {
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            Curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         }
         transfer.headers.reset(list);
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+        Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, list);
     }
 
     // A POST answered with a redirect: followed on the same origin (303 and the old 301/302 as a GET without
     // the body, 307/308 as the same POST), refused elsewhere. True when the transfer goes on.
     bool FollowPostRedirect(Transfer& transfer, long status, HttpResponse& refusal) {
         char* location = nullptr;
-        curl_easy_getinfo(transfer.easy.get(), CURLINFO_REDIRECT_URL, &location);
+        Curl().easy_getinfo(transfer.easy.get(), CURLINFO_REDIRECT_URL, &location);
         if (!location) return false;
         const std::string target = location;  // owned by the handle: copied before the handle is reset
         HttpRequest& request = transfer.job.request;
@@ -246,9 +247,9 @@ private:
             request.body.clear();
         }
         transfer.body.clear();
-        curl_easy_reset(transfer.easy.get());
+        Curl().easy_reset(transfer.easy.get());
         Configure(transfer);
-        if (curl_multi_add_handle(multi_.get(), transfer.easy.get()) == CURLM_OK) return true;
+        if (Curl().multi_add_handle(multi_.get(), transfer.easy.get()) == CURLM_OK) return true;
         refusal = HttpResponse::Failure(HttpResult::ConnectionError, "cannot start a transfer");
         return false;
     }
@@ -256,7 +257,7 @@ private:
     void DropCancelled() {
         auto cancelled = [this](const std::unique_ptr<Transfer>& transfer) {
             if (!transfer->job.cancelled->load()) return false;
-            curl_multi_remove_handle(multi_.get(), transfer->easy.get());
+            Curl().multi_remove_handle(multi_.get(), transfer->easy.get());
             sink_(transfer->job.id, HttpResponse::Failure(HttpResult::ConnectionError, "cancelled"));
             return true;
         };
@@ -267,10 +268,10 @@ private:
         auto it = std::find_if(transfers_.begin(), transfers_.end(),
                                [easy](const std::unique_ptr<Transfer>& t) { return t->easy.get() == easy; });
         if (it == transfers_.end()) return;
-        curl_multi_remove_handle(multi_.get(), easy);
+        Curl().multi_remove_handle(multi_.get(), easy);
         if ((*it)->job.request.method == HttpMethod::Post && code == CURLE_OK) {
             long status = 0;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             if (status >= 300 && status < 400) {
                 HttpResponse refusal;
                 if (FollowPostRedirect(**it, status, refusal)) return;
@@ -289,7 +290,7 @@ private:
 
     static HttpResponse MakeResponse(Transfer& transfer, CURLcode code) {
         long status = 0;
-        curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response;
         response.statusCode = static_cast<int>(std::clamp(status, 0L, 999L));
         if (code == CURLE_OK) {
@@ -303,7 +304,7 @@ private:
             return response;
         }
         // curl's generic text, not its detailed one: that names the host, and callers log this text.
-        const std::string detail = curl_easy_strerror(code);
+        const std::string detail = Curl().easy_strerror(code);
         if (transfer.tooLarge) {
             response.result = HttpResult::DataProcessingError;
             response.error = fmt::format("answer larger than {} bytes", transfer.job.request.maxBodyBytes);
@@ -330,12 +331,20 @@ private:
     std::thread thread_;
 };
 
-CurlHttpClient::CurlHttpClient() {
-    InitCurlOnce();
-    worker_ = std::make_unique<Worker>([this](uint64_t id, HttpResponse response) {
-        completions_.Post(
-            [this, id, response = std::move(response)]() mutable { Finish(id, std::move(response)); });
-    });
+// curl, its TLS library and the worker thread start with the first request: a run that sends none (or not
+// yet: the first frame) does not wait for them or carry their memory.
+CurlHttpClient::CurlHttpClient() = default;
+
+CurlHttpClient::Worker* CurlHttpClient::Started() {
+    if (!worker_) {
+        // Without libcurl there is no worker: every request is refused as "could not start".
+        if (!CurlLibrary::Get()) return nullptr;
+        worker_ = std::make_unique<Worker>([this](uint64_t id, HttpResponse response) {
+            completions_.Post(
+                [this, id, response = std::move(response)]() mutable { Finish(id, std::move(response)); });
+        });
+    }
+    return worker_.get();
 }
 
 CurlHttpClient::~CurlHttpClient() {
@@ -355,7 +364,7 @@ HttpCall CurlHttpClient::Send(HttpRequest request, HttpCompletion completion) {
         refusal = "only http and https addresses are allowed";
     } else if (!std::all_of(request.headers.begin(), request.headers.end(), IsSendableHeader)) {
         refusal = "a request header has an invalid name or a line break";
-    } else if (!worker_->Running()) {
+    } else if (Worker* worker = Started(); !worker || !worker->Running()) {
         refusal = "the HTTP client could not start";
     }
     if (!refusal.empty()) {

@@ -13,7 +13,7 @@ namespace sdk {
 /// One worker thread runs every transfer at once (a curl multi handle fed from a request queue), so a slow
 /// server delays only its own answer. Only http and https, also after redirects; TLS peer and host
 /// verification stay on; each request's connect and total timeouts apply. Nothing here logs a URL: the
-/// tracking key travels in a query.
+/// tracking key travels in a query. libcurl is opened, and the thread started, by the first request.
 class CurlHttpClient final : public HttpClient {
 public:
     CurlHttpClient();
@@ -29,6 +29,8 @@ public:
 
 private:
     class Worker;
+    /// The worker, started (with curl, opened then) on the first request; null without libcurl.
+    Worker* Started();
     void Finish(uint64_t id, HttpResponse response);
 
     CompletionQueue completions_;

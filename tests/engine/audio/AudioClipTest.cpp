@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -33,6 +35,35 @@ TEST(AudioClipTest, LengthIsFramesOverTheSampleRate) {
     EXPECT_FLOAT_EQ(stereo.Length(), 0.5f);
     EXPECT_FLOAT_EQ(stereo.Peak(), 1.5f) << "float clips report what would clip";
     EXPECT_TRUE(AudioClip().IsEmpty());
+}
+
+TEST(AudioClipTest, ADeferredClipMakesItsSamplesOnceOnFirstNeedWhicheverThreadAsks) {
+    std::atomic<int> renders{0};
+    const AudioClip clip("later", [&renders] {
+        ++renders;
+        return AudioClip("ignored", AudioChannels::Mono, std::vector<std::int16_t>(441, 16384));
+    });
+    EXPECT_EQ(clip.Name(), "later") << "the deferred clip's name, known before the samples";
+    EXPECT_FALSE(clip.IsPrepared());
+    EXPECT_EQ(renders, 0) << "nothing is made until something asks";
+
+    // Four threads ask at once: one makes the samples, the others wait for them.
+    std::vector<std::thread> readers;
+    std::atomic<int> sawAll{0};
+    for (int i = 0; i < 4; ++i)
+        readers.emplace_back([&] {
+            if (clip.Frames() == 441 && clip.Sample(440) == 0.5f) ++sawAll;
+        });
+    for (std::thread& t : readers) t.join();
+    EXPECT_EQ(sawAll, 4);
+    EXPECT_EQ(renders, 1);
+    EXPECT_TRUE(clip.IsPrepared());
+    EXPECT_FLOAT_EQ(clip.Length(), 0.01f);
+
+    const AudioClip copy = clip;
+    EXPECT_TRUE(copy.IsPrepared()) << "a copy carries the samples";
+    EXPECT_EQ(copy.Frames(), 441u);
+    EXPECT_EQ(renders, 1);
 }
 
 }  // namespace

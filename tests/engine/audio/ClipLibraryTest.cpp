@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "engine/object/Resources.hpp"
 #include "engine/platform/Log.hpp"
@@ -41,6 +44,27 @@ TEST_F(ClipLibraryTest, BuildsEachClipOnceAndNamesItAfterItsFile) {
     ASSERT_TRUE(boop);
     EXPECT_EQ(boop->Name(), "boop");
     EXPECT_NEAR(boop->Length(), 2.0f, 1e-4f);
+}
+
+TEST_F(ClipLibraryTest, SoundsAreMadeAheadMusicWhenPlayedAndNothingIsKeptThatNobodyHolds) {
+    AudioClipPtr beep = clips.Get("Sounds/beep");
+    const AudioClipPtr boop = clips.Get("Sounds/Music/boop");
+    clips.WaitUntilMade();
+    EXPECT_TRUE(beep->IsPrepared()) << "the worker made the sound ahead";
+    EXPECT_FALSE(boop->IsPrepared()) << "a loop waits until it is played";
+    EXPECT_NEAR(boop->Length(), 2.0f, 1e-4f);
+    EXPECT_TRUE(boop->IsPrepared());
+
+    std::vector<std::int16_t> samples(static_cast<const std::int16_t*>(beep->Data()),
+                                      static_cast<const std::int16_t*>(beep->Data()) + beep->Frames());
+    const std::weak_ptr<const AudioClip> gone = beep;
+    beep.reset();
+    EXPECT_TRUE(gone.expired()) << "the library does not keep a clip nobody holds";
+    const AudioClipPtr again = clips.Get("Sounds/beep");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Frames(), samples.size());
+    EXPECT_EQ(std::memcmp(again->Data(), samples.data(), samples.size() * sizeof(std::int16_t)), 0)
+        << "made again from its recipe, the same samples";
 }
 
 TEST_F(ClipLibraryTest, AMissingRecipeIsLoggedOnceAndStaysNull) {

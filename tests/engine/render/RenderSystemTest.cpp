@@ -102,6 +102,28 @@ TEST_F(RenderSystemTest, CamerasDrawByDepthAndSeeOnlyTheirLayers) {
     EXPECT_EQ(second.ScreenSize(), (Vec2{720, 1280})) << "every camera learns the screen size";
 }
 
+TEST_F(RenderSystemTest, WithoutDrawingEveryCameraStillLearnsTheScreenSizeNewAndSwitchedOnLater) {
+    // Cameras start at 720 x 1280: a surface of another size shows who learnt it.
+    system->SetDrawEveryFrame(false);
+    null->SetOutputSize({400, 300});
+    auto& dormant = GameObject::Create("dormant");
+    auto& sleeper = dormant.AddComponent<Camera>();
+    dormant.SetActive(false);
+    Tick();
+    EXPECT_EQ(camera->ScreenSize(), (Vec2{400, 300}));
+    EXPECT_TRUE(null->Submissions().empty()) << "nothing drawn";
+    dormant.SetActive(true);
+    Tick();
+    EXPECT_EQ(sleeper.ScreenSize(), (Vec2{400, 300})) << "a camera switched on later has it too";
+    auto& late = GameObject::Create("late").AddComponent<Camera>();
+    Tick();
+    EXPECT_EQ(late.ScreenSize(), (Vec2{400, 300})) << "a camera made later learns it at the next frame";
+    null->SetOutputSize({640, 480});
+    Tick();
+    for (const Camera* c : {camera, &sleeper, &late})
+        EXPECT_EQ(c->ScreenSize(), (Vec2{640, 480})) << "a new size reaches every camera";
+}
+
 TEST_F(RenderSystemTest, ACameraPaintingTheWholeScreenIsTheFramesClear) {
     camera->clearBackground = true;
     camera->backgroundColor = {0, 0, 1, 1};
