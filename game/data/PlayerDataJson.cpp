@@ -2,10 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.hpp"
-#include "engine/object/FindObject.hpp"
 #include "engine/platform/RecordFields.hpp"
-#include "game/data/DataManager.hpp"
 
 namespace game {
 namespace {
@@ -88,14 +85,6 @@ std::optional<PlayerData> ReadPlayerData(std::string_view text, const PlayerData
     }
     if (issues) *issues = std::move(parsed.issues);
     return data;
-}
-
-std::string PlayerRecordJson() {
-    if (!engine::Engine::HasCurrent()) return "null";
-    // Asked at any time: look without the accessor's error line when there is no data manager.
-    const DataManager* manager = DataManager::Find();
-    const PlayerData* data = manager ? manager->LoadedPlayerData() : nullptr;
-    return data ? WritePlayerDataCompact(*data) : "null";
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// PlayerDataJson: the player record as JSON text, the form of "GameData.dat" and of the script state.
+// PlayerDataJson: the player record as JSON text, the form of "GameData.dat" and of the script state. Needs
+// no running engine (the running game's record as state text is PlayerRecordJson).
 
 #include <cstddef>
 #include <optional>
@@ -35,9 +36,5 @@ std::string WritePlayerDataCompact(const PlayerData& data);
 std::optional<PlayerData> ReadPlayerData(std::string_view text, const PlayerData& base,
                                          std::string* error = nullptr,
                                          engine::RecordIssues* issues = nullptr);
-
-/// The running game's record in the compact form, "null" while there is none. Never loads nor logs (the
-/// script interface's state asks at any time).
-std::string PlayerRecordJson();
 
 }  // namespace game

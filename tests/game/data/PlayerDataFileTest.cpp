@@ -14,6 +14,7 @@
 #include "engine/platform/RecordHealth.hpp"
 #include "game/core/NoticeText.hpp"
 #include "game/data/PlayerDataJson.hpp"
+#include "game/data/PlayerRecordJson.hpp"
 #include "tests/game/data/RecordTestSupport.hpp"
 #include "tests/support/FifoGuard.hpp"
 
