@@ -93,8 +93,8 @@ void Runner::AddCoreStateProviders() {
         return music ? nlohmann::ordered_json(*music) : nlohmann::ordered_json(nullptr);
     });
     state_.AddStateProvider("player", [] {
-        // The record as it would be saved: the same object, compact; null before the data manager has one.
-        return nlohmann::ordered_json::parse(game::PlayerRecordJson(), nullptr, false);
+        // The record as it would be saved: the same object; null before the data manager has one.
+        return game::PlayerRecordJson();
     });
 }
 

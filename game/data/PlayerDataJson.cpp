@@ -75,6 +75,10 @@ std::string WritePlayerDataCompact(const PlayerData& data) {
     return engine::record::WriteObject<Json>(Fields{}, data, -1);
 }
 
+Json PlayerDataToJson(const PlayerData& data) {
+    return engine::record::ToJson<Json>(Fields{}, data);
+}
+
 std::optional<PlayerData> ReadPlayerData(std::string_view text, const PlayerData& base, std::string* error,
                                          engine::RecordIssues* issues) {
     PlayerData data = base;

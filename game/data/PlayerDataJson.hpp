@@ -1,11 +1,13 @@
 #pragma once
-// PlayerDataJson: the player record as JSON text, the form of "GameData.dat" and of the script state. Needs
-// no running engine (the running game's record as state text is PlayerRecordJson).
+// PlayerDataJson: the player record as JSON, the form of "GameData.dat" and of the script state. Needs no
+// running engine (the running game's record for the state is PlayerRecordJson).
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/data/PlayerData.hpp"
 
@@ -27,6 +29,8 @@ inline constexpr std::size_t MAX_RECORD_CLAIMS = 1000;
 std::string WritePlayerData(const PlayerData& data);
 /// The same object on one line, without spaces.
 std::string WritePlayerDataCompact(const PlayerData& data);
+/// The same object as a JSON value: the file's fields in the file's order.
+nlohmann::ordered_json PlayerDataToJson(const PlayerData& data);
 
 /// Reads a record leniently on top of `base` (the new player's values): a missing field keeps the base's
 /// value and unknown fields are ignored. A field that does not fit (another JSON type, a number beyond the

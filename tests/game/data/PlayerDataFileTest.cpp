@@ -82,12 +82,12 @@ TEST_F(PlayerDataFileTest, AChangedRecordReadsBackEqualAndWritesTheSameBytes) {
 }
 
 TEST_F(PlayerDataFileTest, TheScriptStateIsTheSavedObjectOnOneLine) {
-    EXPECT_EQ(PlayerRecordJson(), "null");
+    EXPECT_TRUE(PlayerRecordJson().is_null());
     EXPECT_FALSE(log.Contains("[SINGLETON]")) << "asking for the state never logs";
     DataManager& manager = StartDataManager();
     Record().AddItem(ItemStack(ItemID::GEM, 3));
     manager.SaveData();
-    const std::string state = PlayerRecordJson();
+    const std::string state = PlayerRecordJson().dump();
     EXPECT_EQ(state, nlohmann::ordered_json::parse(ReadText(SaveFile())).dump());
     EXPECT_EQ(state.find('\n'), std::string::npos);
     EXPECT_EQ(state.rfind(R"({"Level":0,"Eventory":[{"itemID":10,"amount":1},)", 0), 0u);
