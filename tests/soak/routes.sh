@@ -1,14 +1,17 @@
 # Shared by the kill test and the soak (sourced, bash): the winning routes of the level templates, cut into
-# steps, and what the drivers read from the game's `state` lines. Needs only bash, sed and grep.
+# steps, what leads from a won level to the next, and what the drivers read from the game's `state` lines.
+# Needs only bash, sed and grep.
 #
-# A route is the e2e script of a template (tests/e2e/level0_victory.txt, tests/e2e/levelN_route.txt), or
-# SOAK_ROUTES/levelN.txt when that folder is set. Its steps are the blocks "[wait ...] ACTION, until-idle,
-# expect ..."; a step is known by the hero's room and power after it (its `expect hero.room` and
-# `expect hero.power` lines), which is how a driver finds where a resumed level stands. Step 0 is the start.
+# A template's route is, in this order: SOAK_ROUTES/levelN.txt when that folder is set; the hand-written e2e
+# script (tests/e2e/level0_victory.txt, tests/e2e/levelN_route.txt) when there is one; else the win the level
+# solver prints as a script (SOAK_SOLVER, by default `level-solve` beside the game binary the driver runs:
+# `level-solve --script N`). Its steps are the blocks "[wait ...] MOVE, until-idle, expect ..."; a step is known
+# by the hero's room and power after it (its `expect hero.room` and `expect hero.power` lines), which is how a
+# driver finds where a resumed level stands. Step 0 is the start.
 
 SOAK_SOURCE=${SOAK_SOURCE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 
-# The route file of template T, or nothing.
+# The hand-written route file of template T, or nothing.
 route_file() {
   local t=$1 f
   if [ -n "${SOAK_ROUTES:-}" ]; then
@@ -21,12 +24,24 @@ route_file() {
   [ -f "$f" ] && echo "$f"
 }
 
+# The route of template T as script lines; fails when there is none.
+route_text() {
+  local f
+  if f=$(route_file "$1"); then
+    cat "$f"
+  elif [ -z "${SOAK_ROUTES:-}" ] && [ -x "${SOAK_SOLVER:-}" ]; then
+    f=$("$SOAK_SOLVER" --assets "$SOAK_SOURCE/assets" --script "$1" 2>/dev/null) && [ -n "$f" ] && echo "$f"
+  else
+    return 1
+  fi
+}
+
 # The steps of template T, one a line: ROOM<TAB>POWER<TAB>COMMANDS, COMMANDS joined by ';' ("-" for a power
 # the route does not state). Lines that name a player level (`expect player.*`, `expect level.level`) are left
 # out: a template serves several player levels.
 route_steps() {
-  local f room="-" power="-" cmds="" seen_idle=0 line first=1
-  f=$(route_file "$1") || return 1
+  local text room="-" power="-" cmds="" seen_idle=0 line first=1
+  text=$(route_text "$1") || return 1
   while IFS= read -r line || [ -n "$line" ]; do
     line="${line%%$'\r'}"
     case "$line" in '' | '#'* | 'ads fill'* | 'expect player.'* | 'expect level.level '*) continue ;; esac
@@ -44,7 +59,7 @@ route_steps() {
         ;;
     esac
     if [ $first = 0 ] || [ $seen_idle = 0 ]; then cmds="${cmds:+$cmds;}$line"; fi
-  done <"$f"
+  done <<<"$text"
   [ $first = 1 ] && printf '%s\t%s\t\n' "$room" "$power" || printf '%s\t%s\t%s\n' "$room" "$power" "$cmds"
 }
 
@@ -81,17 +96,24 @@ state_field() {
   esac
 }
 
-# The index of the step of STEPS (route_steps output) that ends in ROOM with POWER: the first whose room
-# matches and whose power matches or is not stated. Nothing when none does.
+# The index of the step of STEPS (route_steps output) that ends in ROOM with POWER: the first after the start
+# whose room matches and whose power matches or is not stated; else the start (0) when its room matches or is
+# not stated (a solver's route does not state it). Nothing when none does.
 step_at() {
-  local steps=$1 room=$2 power=$3 i=0 r p c
+  local steps=$1 room=$2 power=$3 i=0 r p c start_room=""
   while IFS=$'\t' read -r r p c; do
-    if [ "$r" = "$room" ] && { [ "$p" = "$power" ] || [ "$p" = "-" ]; }; then
+    if [ $i = 0 ]; then
+      start_room=$r
+    elif [ "$r" = "$room" ] && { [ "$p" = "$power" ] || [ "$p" = "-" ]; }; then
       echo $i
       return 0
     fi
     i=$((i + 1))
   done <<<"$steps"
+  if [ "$start_room" = "-" ] || [ "$start_room" = "$room" ]; then
+    echo 0
+    return 0
+  fi
   return 1
 }
 
@@ -99,12 +121,35 @@ step_at() {
 steps_from() {
   local steps=$1 from=$2 i=0 r p c
   while IFS=$'\t' read -r r p c; do
-    if [ $i -ge "$from" ] && [ -n "$c" ]; then tr ';' '\n' <<<"$c"; fi
+    if [ $i -ge "$from" ] && [ -n "$c" ]; then printf '%s\n' "${c//;/$'\n'}"; fi
     i=$((i + 1))
   done <<<"$steps"
 }
 
-# What leads from a won level to the next one: the victory's second, then home and play again.
+# What leads from a won level (player level WON) to the next one, up to the next level's until-idle. With the
+# result screens (assets/Frames/VictoryFrame.json): the doubled reward, free after the first win, or the next
+# button, which comes three seconds after the screen; the reward's icons land. Without them: home, and play
+# again. BETWEEN_FILE (when set) holds the lines instead.
 between_levels() {
-  printf '%s\n' "wait 1.2" "click btn_Home" "wait 1" "click btn_Play" "wait 1" "until-idle"
+  if [ -n "${BETWEEN_FILE:-}" ]; then
+    grep -v -E '^\s*(#|$)' "$BETWEEN_FILE"
+  elif [ -f "$SOAK_SOURCE/assets/Frames/VictoryFrame.json" ]; then
+    if [ "$1" = 0 ]; then
+      printf '%s\n' "wait 1.2" "click btn_Ads" "wait 1.5" "until-idle"
+    else
+      printf '%s\n' "wait 1.2" "wait 3.1" "click btn_BtnNextLevel" "wait 1.5" "until-idle"
+    fi
+  else
+    printf '%s\n' "wait 1.2" "click btn_Home" "wait 1" "click btn_Play" "wait 1" "until-idle"
+  fi
+}
+
+# Steps of every template of the assets into the array `steps` (a template's steps at its index); fails,
+# naming the first template without a route. $1: the name of the calling script, for the message.
+load_routes() {
+  local t count
+  count=$(template_count)
+  for ((t = 0; t < count; t++)); do
+    steps[$t]=$(route_steps $t) || { echo "$1: no route for template $t" >&2; return 1; }
+  done
 }
