@@ -31,24 +31,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of this process's own, in memory when the machine has /dev/shm (a save syncs to disk).
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+// A folder of one input's own, in memory when the machine has /dev/shm (a save syncs to disk), made and
+// removed around each input: libFuzzer ends its processes without running exit handlers.
+class Scratch {
+public:
+    Scratch() {
+        static const fs::path base =
+            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string pattern = (base / "zavrok-fuzz-settings-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
-        std::atexit([] { fs::remove_all(Folder()); });
-        return fs::path(pattern);
-    }();
-    return folder;
-}
+        path_ = pattern;
+    }
+    ~Scratch() { fs::remove_all(path_); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
 
-std::vector<std::string> Entries() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Folder()))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
+    const fs::path& Path() const { return path_; }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+private:
+    fs::path path_;
+};
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -71,7 +79,8 @@ bool SameValue(const engine::KeyValueSettings& a, const engine::KeyValueSettings
 }
 
 void CheckSettingsFile(std::string_view text) {
-    const fs::path file = Folder() / engine::KeyValueSettings::FILE_NAME;
+    const Scratch folder;
+    const fs::path file = folder.Path() / engine::KeyValueSettings::FILE_NAME;
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -84,7 +93,7 @@ void CheckSettingsFile(std::string_view text) {
 
     engine::RecordHealth health;
     engine::KeyValueSettings settings(file, &health);
-    const std::vector<std::string> after = Entries();
+    const std::vector<std::string> after = folder.Entries();
     if (health.HasUntold()) __builtin_trap();  // the file was there and readable
     if (fs::exists(file)) {
         if (after.size() != 1) __builtin_trap();  // taken whole: nothing kept aside
@@ -96,7 +105,7 @@ void CheckSettingsFile(std::string_view text) {
         settings.SetInt(probe, 7);
         if (!settings.Save()) __builtin_trap();
         engine::KeyValueSettings again(file, &health);
-        if (again.GetInt(probe) != 7 || Entries().size() != 1) __builtin_trap();
+        if (again.GetInt(probe) != 7 || folder.Entries().size() != 1) __builtin_trap();
         for (const std::string& key : keys)
             if (!SameValue(settings, again, key)) __builtin_trap();
         // The sound settings of a start come from their own entry.
@@ -104,11 +113,10 @@ void CheckSettingsFile(std::string_view text) {
     } else {
         // Moved aside unchanged, and the settings start empty.
         if (after.size() != 1 || after[0].rfind("settings.json.corrupt-", 0) != 0) __builtin_trap();
-        if (ReadAll(Folder() / after[0]) != text) __builtin_trap();
+        if (ReadAll(folder.Path() / after[0]) != text) __builtin_trap();
         for (const std::string& key : keys)
             if (settings.HasKey(key)) __builtin_trap();
     }
-    for (const std::string& name : Entries()) fs::remove(Folder() / name);
 }
 
 void CheckSoundSettings(std::string_view text) {
@@ -123,7 +131,6 @@ void CheckSoundSettings(std::string_view text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEnabled(false);
-    (void)Folder();
     return 0;
 }
 
