@@ -1,11 +1,15 @@
 #include "app/App.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/AdsCommands.hpp"
 #include "app/Backend.hpp"
@@ -18,13 +22,72 @@
 #include "app/ScriptInterpreter.hpp"
 #include "engine/object/Resources.hpp"
 #include "engine/platform/DataFolder.hpp"
+#include "engine/platform/Log.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/RecordHealth.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "game/ui/GameFrameCheat.hpp"
 
 namespace app {
 
 namespace {
+
+// The log file in the data folder: 1 MiB, then it is rotated, keeping three older files.
+constexpr const char* LOG_FILE = "zavrok.log";
+constexpr size_t LOG_FILE_BYTES = size_t{1} << 20;
+constexpr size_t LOG_FILES_KEPT = 3;
+
+/// The log level and log file of one run, undone when the run ends (tests run many in one process).
+class RunLog {
+public:
+    RunLog(engine::LogLevel level, const std::optional<engine::DataFolder>& folder, std::ostream& err)
+        : before_(engine::Log::MinLevel()) {
+        engine::Log::SetMinLevel(level);
+        if (!folder) return;
+        std::string error;
+        if (!engine::Log::OpenFile(folder->Path(LOG_FILE), LOG_FILE_BYTES, LOG_FILES_KEPT, &error))
+            err << "zavrok: cannot write the log file \"" << folder->Path(LOG_FILE).string() << "\" ("
+                << error << "), logging to stderr only; check that the data folder is writable\n";
+    }
+    ~RunLog() {
+        engine::Log::CloseFile();
+        engine::Log::SetMinLevel(before_);
+    }
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+
+private:
+    engine::LogLevel before_;
+};
+
+/// "DISPLAY=:1" or "WAYLAND_DISPLAY=wayland-0": the display SDL was pointed at.
+std::string NamedDisplay(const DisplayEnv& env) {
+    if (!env.waylandDisplay.empty()) return "WAYLAND_DISPLAY=" + env.waylandDisplay;
+    return "DISPLAY=" + env.display;
+}
+
+/// A window was asked for and SDL found no display it could reach: the message says all there is.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string NoWindowMessage(const std::string& why) {
+    return "no display found (" + why +
+           ") for the window that --window or --fullscreen asks for; start the game from a desktop session, "
+           "or add --headless";
+}
+
+/// The languages an assets folder has texts for, as "en, zh".
+std::string Languages(const std::filesystem::path& texts) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(texts, ec))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string& name : names) list.append(list.empty() ? "" : ", ").append(name);
+    return list.empty() ? "none" : list;
+}
 
 /// The backend the options ask for: a window, or headless an offscreen surface that draws only for
 /// screenshots. A window that cannot be opened falls back to headless, with one line saying why.
@@ -35,10 +98,21 @@ BackendFactory ChooseBackend(const Options& options, std::ostream& err) {
                                           : engine::RenderOptions::Backend::Window;
         render.width = options.windowWidth;
         render.height = options.windowHeight;
+        render.fitDisplay = !options.windowGiven;
         render.fullscreen = options.fullscreen;
         render.accelerated = options.renderer == "gl";
         std::string error;
         auto backend = MakeRenderBackend(engine, render, !options.headless, &error);
+        if (backend && !options.headless && IsHeadlessVideoDriver(backend->VideoDriver())) {
+            // A display was named, but SDL could not reach it and fell back to a driver that shows nothing.
+            const std::string why = "cannot reach " + NamedDisplay(DisplayEnv::FromProcess()) +
+                                    ", SDL chose " + backend->VideoDriver();
+            if (options.windowAsked) throw NoDisplay(NoWindowMessage(why));
+            err << "zavrok: no display found (" << why << "), running headless\n";
+            backend.reset();
+            render.backend = engine::RenderOptions::Backend::Offscreen;
+            backend = MakeRenderBackend(engine, render, false, &error);
+        }
         if (backend) return backend;
         err << "zavrok: " << (options.headless ? "no offscreen surface" : "no window") << " (" << error
             << "), running without pixels\n";
@@ -48,16 +122,18 @@ BackendFactory ChooseBackend(const Options& options, std::ostream& err) {
 
 }  // namespace
 
-int RunGame(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
+int RunGame(const Options& asked, std::istream& in, std::ostream& out, std::ostream& err,
             const RunSetup& setup) {
+    // Without a display a windowed run becomes a headless one.
+    Options options = asked;
     // An asked-for data folder that cannot be made would leave the game running without saves.
-    if (!options.dataDir.empty()) {
-        std::string error;
-        if (!engine::DataFolder::Resolve(options.dataDir, engine::DataFolderEnv::FromProcess(), &error)) {
-            err << "zavrok: cannot use the data folder \"" << options.dataDir.string() << "\": " << error
-                << '\n';
-            return 2;
-        }
+    std::string folderError;
+    const std::optional<engine::DataFolder> dataFolder =
+        engine::DataFolder::Resolve(options.dataDir, engine::DataFolderEnv::FromProcess(), &folderError);
+    if (!dataFolder && !options.dataDir.empty()) {
+        err << "zavrok: cannot use the data folder \"" << options.dataDir.string() << "\": " << folderError
+            << "; name another with --data-dir\n";
+        return 2;
     }
 
     // Known only once the assets folder is: a language is a table of texts there.
@@ -67,7 +143,7 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
         std::error_code ec;
         if (!std::filesystem::is_regular_file(table, ec)) {
             err << "zavrok: --lang: no texts for the language \"" << options.language << "\" ("
-                << table.string() << ")\n";
+                << table.string() << "); languages: " << Languages(table.parent_path()) << '\n';
             return 2;
         }
     }
@@ -80,11 +156,31 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
         } else {
             scriptFile.open(*options.script);
             if (!scriptFile) {
-                err << "zavrok: cannot read the script \"" << *options.script << "\"\n";
+                err << "zavrok: cannot read the script \"" << *options.script
+                    << "\"; check that it is a readable file\n";
                 return 2;
             }
             script = &scriptFile;
         }
+    }
+
+    // Decided before SDL starts: without a display SDL would pick its offscreen driver and say nothing.
+    if (!options.headless) {
+        if (const std::optional<std::string> missing = MissingDisplay(DisplayEnv::FromProcess())) {
+            if (options.windowAsked) {
+                err << "zavrok: " << NoWindowMessage(*missing) << '\n';
+                return 1;
+            }
+            err << "zavrok: no display found (" << *missing << "), running headless\n";
+            options.headless = true;
+        }
+    }
+    const RunLog log(options.logLevel, dataFolder, err);
+    // Not an error of its own: the run goes on and says which assets it misses.
+    std::error_code assetsError;
+    if (!std::filesystem::is_directory(engine::Resources::FindAssetsDir(options.assetsDir), assetsError)) {
+        err << "zavrok: no assets folder found (none beside the program, in ../share/zavrok/assets from it "
+               "or in the working folder); name it with --assets DIR\n";
     }
 
     RunnerConfig config;
@@ -101,6 +197,8 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
     // Deployment values are read by the services where they start; the folder travels in their variable.
     if (!options.configDir.empty()) ::setenv("ZAVROK_CONFIG_DIR", options.configDir.c_str(), 1);
 
+    // Before the first scene: the play screen reads it when it is made.
+    game::GameFrameCheat::SetAllowed(options.cheats);
     Runner runner(config, ChooseBackend(options, err));
     CommandTable commands;
     RegisterBuiltinCommands(commands);
@@ -123,7 +221,7 @@ int RunGame(const Options& options, std::istream& in, std::ostream& out, std::os
         std::string error;
         if (!runner.GetBackend().SaveScreenshot(options.screenshot, &error)) {
             err << "zavrok: cannot write the screenshot \"" << options.screenshot.string() << "\": " << error
-                << '\n';
+                << "; check that its folder is writable\n";
             if (status == 0) status = 1;
         }
     }
@@ -144,8 +242,11 @@ int Main(int argc, const char* const* argv) {
     QuitSignal::Install();
     try {
         return RunGame(*commandLine.options, std::cin, std::cout, std::cerr);
-    } catch (const std::exception& e) {
+    } catch (const NoDisplay& e) {
         std::cerr << "zavrok: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "zavrok: " << e.what() << " (the log lines above, or --log-level debug, tell more)\n";
         return 1;
     }
 }

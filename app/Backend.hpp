@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -28,7 +29,25 @@ public:
     virtual bool SaveScreenshot(const std::filesystem::path& path, std::string* error) = 0;
     /// The render system, or null when nothing is drawn at all.
     virtual engine::RenderSystem* Render() { return nullptr; }
+    /// SDL's video driver ("x11", "wayland", "offscreen"), or empty when SDL draws nothing.
+    virtual std::string VideoDriver() const { return {}; }
 };
+
+/// The environment values that tell whether a window can be shown; empty means unset.
+struct DisplayEnv {
+    std::string display;         // DISPLAY (X11)
+    std::string waylandDisplay;  // WAYLAND_DISPLAY
+    std::string videoDriver;     // SDL_VIDEODRIVER
+    static DisplayEnv FromProcess();
+};
+
+/// Whether a window can be shown, decided before SDL starts, because SDL without a display silently picks a
+/// driver that draws nowhere. None when there is a display (or SDL_VIDEODRIVER names a real driver: SDL
+/// then decides); else why there is none, for the one line that says so.
+std::optional<std::string> MissingDisplay(const DisplayEnv& env);
+
+/// Whether SDL's video driver of that name draws nowhere a person can see ("offscreen", "dummy").
+bool IsHeadlessVideoDriver(const std::string& driver);
 
 /// No window, no pixels: no events, frames go nowhere.
 std::unique_ptr<Backend> MakeHeadlessBackend();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -112,6 +114,43 @@ CLI::Validator WindowSize() {
         "");
 }
 
+CLI::Validator LogLevelName() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            if (engine::ParseLogLevel(value)) return {};
+            return "no log level \"" + value + "\" (levels: trace, debug, info, warn, error)";
+        },
+        "");
+}
+
+// --help lists the options by what they are for; an option missing here stays under "Options".
+constexpr std::pair<std::string_view, std::string_view> OPTION_GROUPS[] = {
+    {"--help", "Play"},
+    {"--version", "Play"},
+    {"--window", "Play"},
+    {"--fullscreen", "Play"},
+    {"--renderer", "Play"},
+    {"--mute", "Play"},
+    {"--lang", "Play"},
+    {"--data-dir", "Files and logs"},
+    {"--assets", "Files and logs"},
+    {"--config", "Files and logs"},
+    {"--log-level", "Files and logs"},
+    {"--headless", "Headless runs and tests"},
+    {"--frames", "Headless runs and tests"},
+    {"--script", "Headless runs and tests"},
+    {"--screenshot", "Headless runs and tests"},
+    {"--start-scene", "Headless runs and tests"},
+    {"--fake-now", "Headless runs and tests"},
+    {"--cheats", "Headless runs and tests"},
+};
+
+void GroupOptions(CLI::App& cli) {
+    for (CLI::Option* option : cli.get_options())
+        for (const auto& [name, group] : OPTION_GROUPS)
+            if (option->check_name(std::string(name))) option->group(std::string(group));
+}
+
 /// CLI11's messages are one line already; make sure of it, so the error stays one line.
 std::string OneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -134,7 +173,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     cli.add_option("--data-dir", dataDir, "Folder of saves and settings (default: $XDG_DATA_HOME/zavrok)")
         ->type_name("DIR")
         ->check(NonEmptyFolder());
-    cli.add_option("--assets", assetsDir, "Folder of the game's assets (default: assets beside the binary)")
+    cli.add_option("--assets", assetsDir,
+                   "Folder of the game's assets (default: beside the game, or share/zavrok/assets installed)")
         ->type_name("DIR")
         ->check(ExistingFolder());
     cli.add_option("--fake-now", options.fakeNow, "Start the wall clock at this local time")
@@ -148,7 +188,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         ->type_name("sw|gl")
         ->check(CLI::IsMember({"sw", "gl"}));
     std::string window;
-    cli.add_option("--window", window, "Window size in pixels (default 720x1280, portrait)")
+    cli.add_option("--window", window,
+                   "Window size in pixels (default 720x1280, portrait, shrunk to fit the display)")
         ->type_name("WxH")
         ->check(WindowSize());
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
@@ -164,12 +205,24 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         ->check(KnownScene());
     cli.add_option("--lang", options.language, "Language of the texts for this run (zh, en)")
         ->type_name("LANG");
+    cli.add_flag("--cheats", options.cheats, "Testers: the play screen's panel to skip levels");
     std::string configDir;
-    cli.add_option("--config", configDir, "Folder of deployment settings (default: config beside the game)")
+    cli.add_option(
+           "--config", configDir,
+           "Folder of deployment settings (default: beside the game, or share/zavrok/config installed)")
         ->type_name("DIR")
         ->check(ExistingFolder());
+    std::string logLevel = "info";
+    cli.add_option("--log-level", logLevel,
+                   "Lowest level of the lines logged to stderr and to zavrok.log in the data folder")
+        ->type_name("trace|debug|info|warn|error")
+        ->check(LogLevelName());
     // Both end the run, each at its own point; together it would be unclear which one wins.
     framesOption->excludes(scriptOption);
+    GroupOptions(cli);
+    cli.footer(
+        "Keys: arrows move the hero, Space or Enter taps its room, Escape leaves zoom, F11 toggles full "
+        "screen.\nSaves, settings and zavrok.log live in the data folder.");
 
     try {
         cli.parse(argc, argv);
@@ -188,9 +241,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     if (scriptOption->count() > 0) options.script = script;
     options.dataDir = dataDir;
     if (!window.empty()) std::sscanf(window.c_str(), "%d%*c%d", &options.windowWidth, &options.windowHeight);
+    options.windowGiven = !window.empty();
     options.screenshot = screenshot;
     options.configDir = configDir;
     options.assetsDir = assetsDir;
+    options.logLevel = engine::ParseLogLevel(logLevel).value_or(engine::LogLevel::Info);
+    options.windowAsked = !options.headless && (!window.empty() || options.fullscreen);
     return {options, 0};
 }
 

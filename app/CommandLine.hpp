@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Log.hpp"
+
 namespace app {
 
 /// What the command line asks for.
@@ -19,12 +21,16 @@ struct Options {
     std::string renderer = "sw";        // "sw": SDL's software renderer; "gl": its accelerated one
     int windowWidth = 720;
     int windowHeight = 1280;
+    bool windowGiven = false;  // --window was given: that size, even when the display is smaller
     bool fullscreen = false;
     std::filesystem::path screenshot;  // headless: the last frame goes here as PNG
     bool mute = false;                 // no sound device; headless runs are always silent
     std::string startScene;            // testers: boot, then go straight to this scene
     std::filesystem::path configDir;   // deployment values (empty: config beside the binary)
     std::string language;              // "zh", "en": the texts of this run (empty: the player's setting)
+    engine::LogLevel logLevel = engine::LogLevel::Info;  // lower lines go neither to stderr nor to the file
+    bool windowAsked = false;  // --window or --fullscreen without --headless: no display is then an error
+    bool cheats = false;       // testers: the play screen shows its panel to skip levels
 };
 
 /// The outcome of reading the command line: options to run with, or an exit status (help, version, error).

@@ -14,15 +14,20 @@
 #include "app/StateExpect.hpp"
 #include "app/StateWriter.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/GameState.hpp"
 #include "game/gameplay/GamePlayManager.hpp"
 #include "game/gameplay/GameplayState.hpp"
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/LevelGame.hpp"
 #include "game/gameplay/Room.hpp"
+#include "game/input/CreativeManager.hpp"
 #include "game/input/InputHero.hpp"
 #include "game/input/InputManager.hpp"
 #include "game/rules/Direction.hpp"
+#include "game/ui/CollectionController.hpp"
 #include "game/ui/TextNotify.hpp"
+#include "game/ui/tutorial/Tutorial.hpp"
+#include "game/ui/tutorial/TutorialManager.hpp"
 
 namespace app {
 
@@ -104,8 +109,38 @@ CommandError NeedHero(game::HeroMain*& hero) {
     return std::nullopt;
 }
 
+/// `click NAME [N]`: the N-th (from 0) of the buttons named NAME that `ui` lists now, the topmost screen
+/// first and each screen's in drawing order; cards repeat their buttons' names.
+ScriptCommand ClickCommand() {
+    ScriptCommand click;
+    click.name = "click";
+    click.usage = "NAME [N]";
+    click.check = [](const Arguments& args) -> CommandError {
+        if (args.Size() == 1) return std::nullopt;
+        return CheckArguments({{"NAME", ArgKind::Word}, {"N", ArgKind::Count}}, args);
+    };
+    click.run = [](ScriptContext& ctx, const Arguments& args) -> CommandError {
+        const std::string& name = args.Word(0);
+        const int wanted = args.Size() > 1 ? args.Count(1) : 0;
+        const game::VisibleUi ui = game::ReadVisibleUi(ctx.GetRunner().GetUI());
+        int found = 0;
+        for (size_t i = 0; i < ui.buttons.size(); ++i) {
+            if (ui.buttons[i] != name) continue;
+            if (found++ == wanted) {
+                Tap(ctx.GetRunner(), ui.buttonCentres[i]);
+                return std::nullopt;
+            }
+        }
+        if (found == 0) return "no visible button named \"" + name + "\"";
+        return fmt::format("no visible button named \"{}\" number {} ({} shown, counted from 0)", name,
+                           wanted, found);
+    };
+    return click;
+}
+
 void AddCommands(CommandTable& table, const std::shared_ptr<Expectations>& results) {
     const std::vector<Param> cell = {{"COL", ArgKind::Count}, {"ROW", ArgKind::Count}};
+    table.Add(ClickCommand());
 
     table.Add("tap-room", cell, [](ScriptContext& ctx, const Arguments& args) -> CommandError {
         std::string error;
@@ -246,9 +281,43 @@ void AddStateKeys(StateWriter& state) {
         j["size"] = Rounded(camera->orthographicSize);
         return j;
     });
+    state.AddStateProvider("collection", [] {
+        const game::CollectionController* flyIn = game::CollectionController::Find();
+        Json j = Json::object();
+        j["flying"] = flyIn ? flyIn->Flying() : 0;
+        return j;
+    });
+    // The tutorial under way, while it teaches: {"id": "LEVEL0", "step": 1}; null once it has finished.
+    state.AddStateProvider("tutorial", [] {
+        const game::TutorialManager* tutorials = game::TutorialManager::Find();
+        const game::Tutorial* live =
+            tutorials && tutorials->HasTutorial() ? tutorials->CurTutorial() : nullptr;
+        if (!live) return Json(nullptr);
+        Json j = Json::object();
+        j["id"] = game::ToString(live->TutoriaID());
+        j["step"] = live->Step();
+        return j;
+    });
+    state.AddStateProvider("intro", [] {
+        const game::CreativeManager* intro = game::CreativeManager::Find();
+        Json j = Json::object();
+        j["playing"] = intro && intro->Playing();
+        return j;
+    });
     state.AddStateProvider("notice", [] {
         const game::TextNotify* notice = game::TextNotify::Find();
         return notice && !notice->LastText().empty() ? Json(notice->LastText()) : Json(nullptr);
+    });
+}
+
+/// "ui": what the player sees of the screens, in any scene.
+void AddUiStateKey(Runner& runner) {
+    runner.State().AddStateProvider("ui", [&runner] {
+        const game::VisibleUi ui = game::ReadVisibleUi(runner.GetUI());
+        Json j = Json::object();
+        j["buttons"] = ui.buttons;
+        j["texts"] = ui.texts;
+        return j;
     });
 }
 
@@ -258,6 +327,7 @@ std::shared_ptr<const Expectations> RegisterGameCommands(Runner& runner, Command
     auto results = std::make_shared<Expectations>();
     AddCommands(table, results);
     AddStateKeys(runner.State());
+    AddUiStateKey(runner);
     return results;
 }
 

@@ -14,10 +14,10 @@ struct Expectations {
     int failed = 0;
 };
 
-/// Adds `tap-room`, `swipe-dir`, `drag-hero`, `until-idle`, `expect`, `revive`, `zoom` and `wheel` to
-/// `table`, and the state keys "hero", "level", "camera" and "notice" to the runner's state line. A failed
-/// `expect` prints its error line, ends the script and is counted in the answer (the run then exits with
-/// status 1).
+/// Adds `click NAME [N]` (in place of the built-in `click`), `tap-room`, `swipe-dir`, `drag-hero`,
+/// `until-idle`, `expect`, `revive`, `zoom` and `wheel` to `table`, and the state keys "hero", "level",
+/// "camera" and "notice" to the runner's state line. A failed `expect` prints its error line, ends the script
+/// and is counted in the answer (the run then exits with status 1).
 std::shared_ptr<const Expectations> RegisterGameCommands(Runner& runner, CommandTable& table);
 
 }  // namespace app

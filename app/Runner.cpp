@@ -24,6 +24,7 @@
 #include "game/services/Services.hpp"
 #include "sdk/ads/HouseAds.hpp"
 #include "sdk/ads/UIAdPresenter.hpp"
+#include "sdk/browser/FakeBrowser.hpp"
 #include "sdk/config/ServiceConfig.hpp"
 
 namespace app {
@@ -43,9 +44,16 @@ Runner::Runner(const RunnerConfig& config, const BackendFactory& backend) : real
     if (backend) backend_ = backend(*engine_);
     if (!backend_) backend_ = MakeHeadlessBackend();
     ui_ = std::make_unique<engine::UISystem>(*engine_, backend_->Render());
+    // Nobody watching, nobody reads a page either: the run notes the pages it would open (state "pages").
+    std::unique_ptr<sdk::Browser> browser;
+    if (config.unattended) {
+        auto pages = std::make_unique<sdk::FakeBrowser>();
+        pages_ = pages.get();
+        browser = std::move(pages);
+    }
     services_ = game::Services::CreateDesktop(
         sdk::ServiceConfig::Load(), engine_->GetPlatform(), std::make_unique<sdk::UIAdPresenter>(),
-        config.unattended ? sdk::AdViewer::WatchToEnd : sdk::AdViewer::Person);
+        config.unattended ? sdk::AdViewer::WatchToEnd : sdk::AdViewer::Person, std::move(browser));
     services_->appVersion = Version();
     game::LinkPlayerRecord(*services_);
     game::RegisterServices(*engine_, *services_);
@@ -95,6 +103,9 @@ void Runner::AddCoreStateProviders() {
     state_.AddStateProvider("player", [] {
         // The record as it would be saved: the same object; null before the data manager has one.
         return game::PlayerRecordJson();
+    });
+    state_.AddStateProvider("pages", [this] {
+        return pages_ ? nlohmann::ordered_json(pages_->urls) : nlohmann::ordered_json(nullptr);
     });
 }
 

@@ -19,6 +19,10 @@ class AudioSystem;
 class UISystem;
 }  // namespace engine
 
+namespace sdk {
+class FakeBrowser;
+}
+
 namespace app {
 
 /// How a run is set up.
@@ -30,7 +34,8 @@ struct RunnerConfig {
     bool mute = true;
     /// Testers: once the boot has started, open this scene at once instead of waiting for the loading screen.
     std::string startScene;
-    /// Nobody watches: house ads close themselves when their count-down ends (scripts and tests move on).
+    /// Nobody watches: house ads close themselves when their count-down ends (scripts and tests move on), and
+    /// web pages are noted instead of opened.
     bool unattended = true;
     /// The language of this run's texts; empty: the player's setting (Chinese by default).
     std::string language;
@@ -81,6 +86,8 @@ private:
 
     // The outside services outlive the engine: the service managers use them until their last OnDestroy.
     std::unique_ptr<game::Services> services_;
+    /// The pages an unattended run would have opened (owned by the services); null when pages really open.
+    const sdk::FakeBrowser* pages_ = nullptr;
     // Declared in the order they are made; the engine goes after everything attached to it.
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::AudioSystem> audio_;

@@ -22,6 +22,10 @@ fs::path Resources::FindAssetsDir(const fs::path& explicitDir) {
     if (!ec) {
         const fs::path beside = exe.parent_path() / "assets";
         if (fs::is_directory(beside, ec)) return beside;
+        // Installed: PREFIX/bin/zavrok reads PREFIX/share/zavrok/assets.
+        const fs::path installed =
+            (exe.parent_path() / ".." / "share" / "zavrok" / "assets").lexically_normal();
+        if (fs::is_directory(installed, ec)) return installed;
     }
     return fs::current_path(ec) / "assets";
 }

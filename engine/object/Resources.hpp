@@ -33,8 +33,8 @@ public:
     /// KB, and parsing a damaged giant would take the memory first.
     static constexpr uintmax_t MAX_ASSET_BYTES = 8 * 1024 * 1024;
 
-    /// The assets folder: `explicitDir` if given, else "assets" beside the running binary, else in the
-    /// working folder.
+    /// The assets folder: `explicitDir` if given, else "assets" beside the running binary, else the installed
+    /// "../share/zavrok/assets" from it, else "assets" in the working folder.
     static std::filesystem::path FindAssetsDir(const std::filesystem::path& explicitDir);
 
     void SetRoot(std::filesystem::path root);

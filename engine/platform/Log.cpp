@@ -1,5 +1,6 @@
 #include "engine/platform/Log.hpp"
 
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -10,23 +11,28 @@ namespace engine {
 
 namespace {
 
-// The one global state of the log. The logger is our own, never spdlog's default one, whose sink is stdout.
+// The one global state of the log. Its sinks are our own, never spdlog's default logger, whose sink is
+// stdout.
 struct LogState {
     std::mutex mutex;
     bool enabled = true;
-    LogLevel minLevel = LogLevel::Debug;
-    std::shared_ptr<spdlog::logger> logger;
+    LogLevel minLevel = LogLevel::Info;
+    std::shared_ptr<spdlog::sinks::sink> console = std::make_shared<spdlog::sinks::stderr_sink_st>();
+    std::shared_ptr<spdlog::sinks::sink> file;
     std::vector<LogCapture*> captures;
 
-    LogState() {
-        logger =
-            std::make_shared<spdlog::logger>("zavrok", std::make_shared<spdlog::sinks::stderr_sink_st>());
-        logger->set_pattern("[%l] %v");
-        logger->set_level(spdlog::level::trace);
-        // Flushing every line keeps the log in order with a crash report.
-        logger->flush_on(spdlog::level::trace);
-    }
+    LogState() { console->set_pattern("[%l] %v"); }
 };
+
+struct LevelName {
+    std::string_view name;
+    LogLevel level;
+};
+constexpr LevelName LEVEL_NAMES[] = {{"trace", LogLevel::Trace},
+                                     {"debug", LogLevel::Debug},
+                                     {"info", LogLevel::Info},
+                                     {"warn", LogLevel::Warning},
+                                     {"error", LogLevel::Error}};
 
 LogState& State() {
     static LogState state;
@@ -35,6 +41,8 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
     switch (level) {
+        case LogLevel::Trace:
+            return spdlog::level::trace;
         case LogLevel::Debug:
             return spdlog::level::debug;
         case LogLevel::Info:
@@ -49,6 +57,15 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
 
 }  // namespace
 
+std::optional<LogLevel> ParseLogLevel(std::string_view name) {
+    for (const LevelName& entry : LEVEL_NAMES)
+        if (entry.name == name) return entry.level;
+    return std::nullopt;
+}
+
+void Log::Trace(std::string_view text) {
+    Write(LogLevel::Trace, text);
+}
 void Log::Debug(std::string_view text) {
     Write(LogLevel::Debug, text);
 }
@@ -72,8 +89,26 @@ void Log::Write(LogLevel level, std::string_view text) {
         capture->Append(level, text);
         quiet = quiet || capture->IsQuiet();
     }
-    if (quiet || level < state.minLevel) return;
-    state.logger->log(ToSpdlog(level), spdlog::string_view_t(text.data(), text.size()));
+    if (level < state.minLevel) return;
+    const spdlog::details::log_msg line("zavrok", ToSpdlog(level),
+                                        spdlog::string_view_t(text.data(), text.size()));
+    // Every line is flushed at once: the log stays in order with a crash report.
+    if (!quiet) {
+        state.console->log(line);
+        state.console->flush();
+    }
+    if (!state.file) return;
+    try {
+        state.file->log(line);
+        state.file->flush();
+    } catch (const std::exception& e) {
+        // A full disk must not take the game down: the log goes on to stderr alone, saying so once.
+        state.file.reset();
+        const std::string notice =
+            std::string("[Log] cannot write the log file, going on without it: ") + e.what();
+        state.console->log(spdlog::details::log_msg("zavrok", spdlog::level::err, notice));
+        state.console->flush();
+    }
 }
 
 void Log::SetEnabled(bool enabled) {
@@ -92,6 +127,40 @@ void Log::SetMinLevel(LogLevel level) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.minLevel = level;
+}
+
+LogLevel Log::MinLevel() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.minLevel;
+}
+
+bool Log::WouldWrite(LogLevel level) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.enabled && (!state.captures.empty() || level >= state.minLevel);
+}
+
+bool Log::OpenFile(const std::filesystem::path& path, size_t maxBytes, size_t keptFiles, std::string* error) {
+    CloseFile();
+    std::shared_ptr<spdlog::sinks::sink> file;
+    try {
+        file = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path.string(), maxBytes, keptFiles);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+    file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.file = std::move(file);
+    return true;
+}
+
+void Log::CloseFile() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.file.reset();
 }
 
 LogCapture::LogCapture(bool quiet) : quiet_(quiet) {

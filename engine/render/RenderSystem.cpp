@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/Engine.hpp"
@@ -32,7 +33,11 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderDevice> device,
     renderers_.reserve(256);
     cameras_.reserve(4);
     hookId_ = engine_.AddFrameHook(FramePhase::Render, [this] {
-        if (drawEveryFrame_) RenderFrame();
+        if (drawEveryFrame_) {
+            RenderFrame();
+        } else {
+            SyncCameraScreens();
+        }
     });
 }
 
@@ -42,6 +47,15 @@ RenderSystem::~RenderSystem() {
 
 Vec2 RenderSystem::ScreenSize() const {
     return device_->OutputSize();
+}
+
+void RenderSystem::SyncCameraScreens() {
+    const Vec2 screen = device_->OutputSize();
+    ForEachActiveObject(engine_.Scenes(), [&screen](GameObject& go) {
+        for (const auto& c : go.Components())
+            if (auto* cam = dynamic_cast<Camera*>(c.get())) cam->SetScreenSize(screen);
+        return false;
+    });
 }
 
 void RenderSystem::Gather() {
@@ -74,8 +88,22 @@ void RenderSystem::DrawCamera(const Camera& camera, bool cleared) {
     device_->PushClip(RectI::Enclosing(pixels));
     if (camera.clearBackground && !cleared) device_->FillRect(pixels, camera.backgroundColor);
     RenderContext context(*device_, camera, *textures_, scratch_);
-    for (const Entry& e : renderers_)
-        if (camera.SeesLayer(e.objectLayer)) e.renderer->Draw(context);
+    for (const Entry& e : renderers_) {
+        if (!camera.SeesLayer(e.objectLayer)) continue;
+        if (!e.renderer->worldClip) {
+            e.renderer->Draw(context);
+            continue;
+        }
+        const WorldBox& box = *e.renderer->worldClip;
+        const Vec2 a = context.ToScreen({box.min.x, box.min.y, 0});
+        const Vec2 b = context.ToScreen({box.max.x, box.max.y, 0});
+        const RectI clip = RectI::Covered(
+            {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+        if (clip.Empty() || !(box.max.x > box.min.x) || !(box.max.y > box.min.y)) continue;
+        device_->PushClip(clip);
+        e.renderer->Draw(context);
+        device_->PopClip();
+    }
     device_->PopClip();
 }
 
@@ -181,6 +209,7 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(const RenderOptions& options, s
     wo.width = width;
     wo.height = height;
     wo.fullscreen = options.fullscreen;
+    wo.fitDisplay = options.fitDisplay;
     wo.accelerated = options.accelerated;
     wo.offscreen = options.backend == RenderOptions::Backend::Offscreen;
     wo.title = options.title;

@@ -26,6 +26,8 @@ struct RenderOptions {
     int width = 720;
     int height = 1280;
     bool fullscreen = false;
+    /// The size is the default, not asked for: a window that does not fit the display shrinks to fit.
+    bool fitDisplay = false;
     bool accelerated = false;  // "gl": SDL's accelerated renderer instead of the software one
     std::string fontPath;      // empty: the "font_path" setting, then the system's CJK fonts
     std::string title = "Zavrok";
@@ -68,13 +70,17 @@ public:
     /// the camera's background.
     void DrawCamera(const Camera& camera, bool cleared = false);
 
-    /// Off, frames are drawn only for screenshots: a headless run pays nothing for pixels nobody sees.
+    /// Off, frames are drawn only for screenshots: a headless run pays nothing for pixels nobody sees. The
+    /// cameras still learn the surface's size every frame, so framing, taps and screen points are those of
+    /// the surface from the first frame on, as in a window.
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     bool DrawEveryFrame() const { return drawEveryFrame_; }
     /// Fills the screen before the cameras draw.
     Color clearColor{0, 0, 0, 1};
 
 private:
+    void SyncCameraScreens();
+
     struct Entry {
         int layer;  // sorting layer index
         int order;

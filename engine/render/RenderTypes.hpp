@@ -15,7 +15,7 @@ struct Rect {
     constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
 };
 
-/// A whole-pixel rectangle, for clipping.
+/// A whole-pixel rectangle, for clipping and for filling.
 struct RectI {
     int x = 0, y = 0, w = 0, h = 0;
     constexpr bool operator==(const RectI&) const = default;
@@ -24,6 +24,12 @@ struct RectI {
     static RectI Intersect(const RectI& a, const RectI& b);
     /// The smallest whole-pixel rectangle around `r`, saturated to the int range.
     static RectI Enclosing(const Rect& r);
+    /// The pixels a fill of `r` covers: those whose bottom-right corner lies inside (right and bottom edges
+    /// included, left and top not), so rectangles that share an edge tile without a gap or an overlap. A
+    /// rectangle starts on the pixel its left and top edges fall in, where SDL always started it (and where
+    /// its wide fills stream whole cache lines best); one with area that holds no corner keeps that pixel, so
+    /// a hairline stays visible. Saturated to the int range; a NaN edge covers nothing.
+    static RectI Covered(const Rect& r);
 };
 
 /// Rounds to the nearest int, saturating at the int range; NaN gives 0. Float-to-int casts out of range are

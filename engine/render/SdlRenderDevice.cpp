@@ -131,26 +131,21 @@ void SdlRenderDevice::SetBlending(bool blend) {
     SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
-namespace {
-
-// SDL turns rectangles into whole pixels by a plain conversion: a rectangle of a strongly zoomed or broken
-// shape is cut to the surface first, so it arrives finite and within pixel range. False: nothing is left.
-bool OnSurface(Rect r, Vec2 surface, SDL_FRect& out) {
-    const float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
-    const float x1 = std::min(r.x + r.w, surface.x), y1 = std::min(r.y + r.h, surface.y);
-    if (!(x1 > x0) || !(y1 > y0)) return false;
-    out = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
-    return true;
-}
-
-}  // namespace
-
 void SdlRenderDevice::SubmitRect(Rect r, Color8 c) {
-    SDL_FRect rect;
-    if (!OnSurface(r, OutputSize(), rect)) return;
+    // SDL's software renderer turns a float rectangle into pixels by truncating its corner and its size one
+    // by one, so two rectangles that share an edge at a fraction of a pixel can leave the row between them
+    // unfilled (every band of a gradient, every seam of a scaled screen). Whole pixels by the centre rule go
+    // through unchanged and tile exactly; cut to the surface, a strongly zoomed shape stays in pixel range.
+    const RectI px = RectI::Covered(r);
+    const Vec2 surface = OutputSize();  // whole pixels, as SDL gives them
+    const int x0 = std::max(px.x, 0), y0 = std::max(px.y, 0);
+    const int x1 = static_cast<int>(std::min(static_cast<float>(px.x) + static_cast<float>(px.w), surface.x));
+    const int y1 = static_cast<int>(std::min(static_cast<float>(px.y) + static_cast<float>(px.h), surface.y));
+    if (x1 <= x0 || y1 <= y0) return;
     SetBlending(c.a != 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &rect);
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(renderer_, &rect);
 }
 
 void SdlRenderDevice::SubmitRects(std::span<const Rect> rects, Color8 c) {

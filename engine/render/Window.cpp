@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 
 #include <fmt/format.h>
 
@@ -55,6 +57,19 @@ bool StartVideo(bool offscreen, std::string* error) {
 }
 }  // namespace
 
+WindowSize FitWindowSize(WindowSize wanted, WindowSize room) {
+    if (wanted.width <= 0 || wanted.height <= 0 || room.width <= 0 || room.height <= 0) return wanted;
+    if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
+    const int common = std::gcd(wanted.width, wanted.height);
+    const int unitW = wanted.width / common, unitH = wanted.height / common;
+    const int steps = std::min(room.width / unitW, room.height / unitH);
+    if (steps >= 1) return {unitW * steps, unitH * steps};
+    const double scale = std::min(static_cast<double>(room.width) / wanted.width,
+                                  static_cast<double>(room.height) / wanted.height);
+    return {std::max(1, static_cast<int>(wanted.width * scale)),
+            std::max(1, static_cast<int>(wanted.height * scale))};
+}
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
     std::unique_ptr<Window> w(new Window());
     w->offscreen_ = options.offscreen;
@@ -76,6 +91,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         Fail(error, fmt::format("cannot open a {}x{} window: {}", width, height, SDL_GetError()));
         return nullptr;
     }
+    if (options.fitDisplay && !options.offscreen) {
+        w->fit_.wanted = {width, height};
+        w->fit_.pollsLeft = Fit::POLLS;
+        w->FitDisplay();
+    }
     if (options.accelerated) {
         w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED));
         if (!w->renderer_)
@@ -94,6 +114,29 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
                               options.offscreen ? ", offscreen" : ""));
     }
     return w;
+}
+
+void Window::FitDisplay() {
+    SDL_Window* window = window_.get();
+    if (IsFullscreen()) return;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect usable;
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    // The window manager tells the frame's size some time after the window is shown (SDL learns it while it
+    // reads events); without a window manager it is 0.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const WindowSize room{usable.w - left - right, usable.h - top - bottom};
+    WindowSize now;
+    SDL_GetWindowSize(window, &now.width, &now.height);
+    // A window that fits is left alone: the player may have sized it.
+    if (now.width <= room.width && now.height <= room.height) return;
+    const WindowSize fitted = FitWindowSize(fit_.wanted, room);
+    SDL_SetWindowSize(window, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window, usable.x + left + (room.width - fitted.width) / 2,
+                          usable.y + top + (room.height - fitted.height) / 2);
+    Log::Info(fmt::format("[Render] the window is {}x{} to fit the display's {}x{} usable area", fitted.width,
+                          fitted.height, usable.w, usable.h));
 }
 
 // Members go in reverse order: the renderer, then the window, then the video subsystem reference.
@@ -122,8 +165,12 @@ WindowMetrics Window::Metrics() const {
 
 void Window::SetFullscreen(bool fullscreen) {
     if (offscreen_) return;
-    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(fmt::format("[Render] cannot switch fullscreen: {}", SDL_GetError()));
+        return;
+    }
+    // Back in a window, a window that started in full screen comes back at the size it was made with.
+    if (!fullscreen && fit_.wanted.width > 0) fit_.pollsLeft = Fit::POLLS;
 }
 
 bool Window::IsFullscreen() const {
@@ -136,6 +183,11 @@ bool Window::PollEvents(Engine& engine) {
     while (SDL_PollEvent(&e))
         if (events_.Handle(e, engine, metrics) == WindowAction::ToggleFullscreen)
             SetFullscreen(!IsFullscreen());
+    if (fit_.pollsLeft > 0) {
+        // The frame's size and the size a window manager gives back after full screen arrive a little later.
+        --fit_.pollsLeft;
+        FitDisplay();
+    }
     return !engine.QuitRequested();
 }
 

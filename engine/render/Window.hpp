@@ -26,8 +26,23 @@ struct WindowOptions {
     /// No display: SDL's offscreen video driver (or "dummy" when the environment chose it), software
     /// rendering into the hidden window's surface, which frames are read back from.
     bool offscreen = false;
+    /// The size was not asked for: when the window with its frame does not fit the display's usable area
+    /// (the screen less its panels and docks), it shrinks, keeping its shape, until it does.
+    bool fitDisplay = false;
     std::string title = "Zavrok";
 };
+
+/// A window size in points.
+struct WindowSize {
+    int width = 0, height = 0;
+    constexpr bool operator==(const WindowSize&) const = default;
+};
+
+/// The largest size of the shape of `wanted`, never larger than it, within `room`: `wanted` itself when it
+/// fits. Where the two sides share a factor the shape is kept exactly (720 x 1280 shrinks by steps of
+/// 9 x 16); otherwise both sides scale by the same factor, rounded down. At least 1 x 1; a room without
+/// area leaves `wanted` as it is.
+WindowSize FitWindowSize(WindowSize wanted, WindowSize room);
 
 /// A resizable, high-DPI aware SDL window and its renderer. One video subsystem reference per window.
 class Window {
@@ -70,12 +85,24 @@ private:
     };
     Window() = default;
     WindowMetrics Metrics() const;
+    /// When the window, frame included, does not fit the usable area of its display: the fitted size of the
+    /// size it was made with, centred there. Nothing in full screen.
+    void FitDisplay();
+
+    /// A window that is to fit its display: the size it was made with, and how many more event polls
+    /// (frames) check the fit, while the window manager's answers arrive.
+    struct Fit {
+        static constexpr int POLLS = 120;
+        WindowSize wanted;
+        int pollsLeft = 0;
+    };
 
     VideoSubsystem video_;
     std::unique_ptr<SDL_Window, WindowDestroyer> window_;
     std::unique_ptr<SDL_Renderer, RendererDestroyer> renderer_;
     WindowEvents events_;
     bool offscreen_ = false;
+    Fit fit_;
 };
 
 }  // namespace engine

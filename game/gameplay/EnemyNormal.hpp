@@ -33,9 +33,14 @@ public:
     /// and runs `callback`.
     virtual void Die(Callback callback);
     /// Plays one side of a fight: the label hides while the animation runs and comes back at its end unless
-    /// `finalDie`; then `callBack`.
+    /// `finalDie`; then `callBack`. From then on the body is drawn only inside its room.
     void DoAttack(int trackIndex, std::string_view animationName, bool loop, Callback callBack,
                   PuppetBase::EventCallback eventCallback, float timeScale, float mixDuration, bool finalDie);
+
+    /// Lifts the power label clear of the top of the body (a crowned or armed variant stands taller than
+    /// its family's label point), as far as the room's ceiling allows. The puppet calls it once its skin is
+    /// complete.
+    void KeepLabelAboveBody();
 
 protected:
     bool isDead = false;

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "game/core/SoundManager.hpp"
+#include "game/gameplay/EnemyNormal.hpp"
 #include "game/gameplay/SoundAnimSp.hpp"
 
 namespace game {
@@ -28,6 +29,8 @@ void EnemyPuppet::Awake() {
 
 void EnemyPuppet::Start() {
     if (!skinWeapon.empty() && skinWeapon != "default") AddSkin(skinWeapon);
+    // Now the body is complete: its label can be put above it.
+    if (EnemyNormal* enemy = gameObject().GetComponentInParent<EnemyNormal>()) enemy->KeepLabelAboveBody();
 }
 
 void EnemyPuppet::AddSkin(std::string_view skinAdd) {

@@ -127,10 +127,17 @@ void GamePlayManager::PlayGame() {
         if (live) EventDispatcher::Dispatch(EventKey::LoadLevel(live, StatusLoadLevel::END));
     };
     IPlayScreens* screens = level.Level() == INTRO_LEVEL && !player->ShowCreative ? Screens() : nullptr;
-    if (screens && screens->ShowIntro(level, ready)) {
-        // Marked only once an intro has begun: marked in a scene without one, the intro would never play.
+    bool intro = false;
+    if (screens) {
+        // Marked before it starts and written at the end of this frame: a quit or a crash during the intro
+        // never plays it again.
         player->ShowCreative = true;
-    } else {
+        data->MarkChanged();
+        intro = screens->ShowIntro(level, ready);
+        // A scene that cannot play it must not use it up.
+        if (!intro) player->ShowCreative = false;
+    }
+    if (!intro) {
         const int load = levelLoad;
         const bool tutorial = !resumed && load >= 0 && load <= LAST_TUTORIAL_LEVEL;
         SetupviewLevel([ready, live, tutorial, load] {

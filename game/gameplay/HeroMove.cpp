@@ -29,7 +29,11 @@ engine::Transform* HeroMove::SkeletonTransform() const {
 }
 
 void HeroMove::DOAnimMove(engine::Vec3 targetPosition, Callback callback) {
-    if (HeroPuppet* puppet = heroPuppet.Get()) puppet->DOAnimRun(0, true);
+    if (HeroPuppet* puppet = heroPuppet.Get()) {
+        // On his feet again (a revive walks him back): the hero may leave the room he lay beaten in.
+        puppet->KeepInside(nullptr);
+        puppet->DOAnimRun(0, true);
+    }
     Extentions::CheckKillTween(tween, false);
     // An abandoned walk that had turned the hero left must not leave it walking backwards.
     engine::Transform* skeleton = SkeletonTransform();
@@ -147,6 +151,7 @@ void HeroMove::ChangeRoom(Room& fromRoom, Room& toRooom, RoomDirection roomDirec
 void HeroMove::TeleRoom(Room& room, Callback callback) {
     HeroMain* hero = heroMain.Get();
     if (hero) hero->SetStatus(HeroMain::Status::ACTION);
+    if (HeroPuppet* puppet = heroPuppet.Get()) puppet->KeepInside(nullptr);
     engine::Ref<HeroMove> self(this);
     engine::Ref<Room> target(&room);
     auto arrive = [self, target, callback = std::move(callback)] {

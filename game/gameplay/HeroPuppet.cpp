@@ -12,6 +12,7 @@
 #include "game/data/DataManager.hpp"
 #include "game/gameplay/HeroMain.hpp"
 #include "game/gameplay/SoundAnimSp.hpp"
+#include "game/gameplay/TextNumber.hpp"
 
 namespace game {
 
@@ -196,6 +197,13 @@ float HeroPuppet::SetAnimCachePosition(int trackIndex, std::string_view animatio
     const engine::BoneFollower* follower = legs ? boneLegL.Get() : boneHipX.Get();
     const std::string bone = follower ? follower->boneName : std::string(legs ? LEG_BONE : HIP_BONE);
     boundPos_Start = SecondBonePosition(bone);
+    HeroMain* owner = heroMain.Get();
+    if (const TextNumber* label = owner ? owner->TxtPower() : nullptr) {
+        // A move that starts while another one plays keeps the label's place from before the first.
+        if (!labelFollow_.active) labelFollow_.rest = label->transform().LocalPosition();
+        labelFollow_ = {true, labelFollow_.rest, bone, cacheX, cacheY};
+    }
+    KeepInside(die && owner ? owner->Room() : nullptr);
 
     const HeroMain* hero = heroMain.Get();
     BuildSkin(*secondSkeleton, "Coppy", WornSkins(hero ? hero->SkinID() : ItemID::Skin_00));
@@ -219,6 +227,7 @@ float HeroPuppet::SetAnimCachePosition(int trackIndex, std::string_view animatio
             second->SetAnim(0, puppet->AnimIdle(), true);
         }
         if (engine::SkeletonAnimation* main = puppet->Anim()) main->SetAlpha(1);
+        puppet->LabelHome();
         if (HeroMain* h = puppet->heroMain.Get()) {
             const engine::Vec3 delta{cacheX ? puppet->boundPos_End.x - puppet->boundPos_Start.x : 0,
                                      cacheY ? puppet->boundPos_End.y - puppet->boundPos_Start.y : 0, 0};
@@ -234,6 +243,38 @@ float HeroPuppet::SetAnimCachePosition(int trackIndex, std::string_view animatio
     };
     return second->SetAnim(trackIndex, animationName, loop, std::move(moved), std::move(sounding), timeScale,
                            mixDuration);
+}
+
+void HeroPuppet::LateUpdate() {
+    if (!labelFollow_.active) return;
+    HeroMain* hero = heroMain.Get();
+    TextNumber* label = hero ? hero->TxtPower() : nullptr;
+    if (!label) return;
+    const engine::Vec3 now = SecondBonePosition(labelFollow_.bone);
+    const engine::Vec3 travel{labelFollow_.x ? now.x - boundPos_Start.x : 0,
+                              labelFollow_.y ? now.y - boundPos_Start.y : 0, 0};
+    engine::Transform& at = label->transform();
+    const engine::Transform* parent = at.Parent();
+    const engine::Vec3 home = parent ? parent->TransformPoint(labelFollow_.rest) : labelFollow_.rest;
+    at.SetPosition(home + travel);
+}
+
+void HeroPuppet::LabelHome() {
+    if (!labelFollow_.active) return;
+    labelFollow_.active = false;
+    HeroMain* hero = heroMain.Get();
+    if (TextNumber* label = hero ? hero->TxtPower() : nullptr)
+        label->transform().SetLocalPosition(labelFollow_.rest);
+}
+
+void HeroPuppet::OnDisable() {
+    PuppetBase::OnDisable();
+    LabelHome();
+}
+
+void HeroPuppet::KeepInside(const Room* room) {
+    PuppetBase::KeepInside(room);
+    if (PuppetBase* second = puppetSp.Get()) second->KeepInside(room);
 }
 
 void HeroPuppet::HalderEventAttack(const engine::SkeletonEvent& evt) {

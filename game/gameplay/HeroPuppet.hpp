@@ -63,13 +63,17 @@ public:
     void RealoadSkin();
     /// Plays a move with root motion on the second skeleton (see the class comment). The followed bone is
     /// `boneHipX`, or `boneLegL` when only `cacheY` is set. With `die` the hidden main skeleton waits in a
-    /// defeat pose, otherwise in its idle. When the move completes the hero moves by the bone's travel on
-    /// the cached axes, then `callBack`. Answers the move's duration.
+    /// defeat pose, otherwise in its idle. While the move plays, the power label travels with the followed
+    /// bone on the cached axes (it is over the hero in mid-jump); when the move completes the hero moves by
+    /// the bone's travel on those axes, then `callBack`. A beaten hero (`die`) is drawn only inside his room
+    /// until his next move. Answers the move's duration.
     float SetAnimCachePosition(int trackIndex, std::string_view animationName, bool loop, Callback callBack,
                                EventCallback eventCallback, float timeScale, float mixDuration, bool cacheX,
                                bool cacheY, bool die);
     /// Plays the sound `soundAnimSp` gives for the event, if any.
     void HalderEventAttack(const engine::SkeletonEvent& evt);
+    /// Both skeletons: the one that shows now and the one that shows after the move.
+    void KeepInside(const Room* room) override;
 
     std::string animRun = "run";
     std::string animSelect_Drop = "select_drop";
@@ -110,8 +114,21 @@ protected:
     void OnAnimationEvent(const engine::SkeletonEvent& evt) override { HalderEventAttack(evt); }
     void Awake() override;
     void Start() override;
+    /// Keeps the label with the followed bone while a move plays.
+    void LateUpdate() override;
+    void OnDisable() override;
 
 private:
+    /// The label's place over the hero while a move carries the body away from the hero's object.
+    struct LabelFollow {
+        bool active = false;
+        engine::Vec3 rest;  // the label's local position before the move
+        std::string bone;
+        bool x = false, y = false;
+    };
+    /// The label back where it stands over the hero's object.
+    void LabelHome();
+
     /// SetAnim with a field's name, no event callback, time scale 1, mix 0.
     float Play(int trackIndex, const std::string& name, bool loop, Callback callBack);
     /// The skin names the hero wears: the skin of `skinItem` and, with a weapon template, its skin.
@@ -119,6 +136,8 @@ private:
     /// The world position of a bone of the second skeleton, as the pose of its last step left it.
     engine::Vec3 SecondBonePosition(const std::string& bone) const;
     void PlayBlink();
+
+    LabelFollow labelFollow_;
 };
 
 }  // namespace game

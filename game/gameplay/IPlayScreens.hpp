@@ -26,7 +26,8 @@ public:
     /// level index `levelLoad` has one, starts now.
     virtual void ShowTutorial(int levelLoad) = 0;
     /// The one-time intro of `level` in place of the whole-castle overview. True when it runs; it then calls
-    /// `then` exactly once at its end. False when there is none (the overview runs instead).
+    /// `then` exactly once at its end. False, with nothing changed, when there is none (the overview runs
+    /// instead). The player's record already says the intro was shown when this is asked.
     virtual bool ShowIntro(LevelGame& level, Callback then) = 0;
 };
 

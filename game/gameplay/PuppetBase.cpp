@@ -1,13 +1,20 @@
 #include "game/gameplay/PuppetBase.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "engine/Engine.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/skeleton/Animation.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
+#include "engine/skeleton/SkeletonDrawList.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "game/core/Extentions.hpp"
+#include "game/gameplay/Room.hpp"
+#include "game/rules/RoomInfo.hpp"
 
 namespace game {
 
@@ -103,6 +110,71 @@ std::optional<engine::Vec2> PuppetBase::LabelPoint() const {
     const engine::SkeletonAnimation* skeleton = animmation.Get();
     if (!skeleton) return std::nullopt;
     return skeleton->GetSkeleton().BoneWorldPosition("label");
+}
+
+namespace {
+
+// Poses of an idle animation looked at for its highest point.
+constexpr int IDLE_SAMPLES = 8;
+
+/// The highest point of the skeleton's drawing in its current pose, in skeleton space.
+void GrowTop(const engine::Skeleton& skeleton, std::vector<engine::SkeletonDrawItem>& items,
+             std::optional<float>& top) {
+    const size_t count = engine::BuildSkeletonDrawList(skeleton, engine::Matrix2D{}, items, false);
+    for (size_t i = 0; i < count; ++i) {
+        const engine::SkeletonDrawItem& item = items[i];
+        float high = -INFINITY;
+        if (item.shape == engine::SkeletonDrawShape::Circle) high = item.centre.y + item.radius;
+        for (const engine::Vec2 p : item.points) high = std::max(high, p.y);
+        if (item.shape == engine::SkeletonDrawShape::Stroke) high += item.width * 0.5f;
+        if (std::isfinite(high)) top = std::max(top.value_or(high), high);
+    }
+}
+
+}  // namespace
+
+std::optional<float> PuppetBase::DrawnTop() const {
+    const engine::SkeletonAnimation* skeleton = animmation.Get();
+    if (!skeleton) return std::nullopt;
+    // A copy, so that the live skeleton keeps its pose and its animation state is not touched.
+    engine::Skeleton probe = skeleton->GetSkeleton();
+    std::vector<engine::SkeletonDrawItem> items;
+    std::optional<float> top;
+    probe.SetBonesToSetupPose();
+    probe.UpdateWorldTransform();
+    GrowTop(probe, items, top);
+    for (const std::string& name : idleAnimNames) {
+        const engine::Animation* idle = probe.Data().FindAnimation(name);
+        if (!idle) continue;
+        for (int i = 0; i < IDLE_SAMPLES; ++i) {
+            probe.ResetToBase();
+            idle->Apply(probe, idle->Duration() * static_cast<float>(i) / IDLE_SAMPLES, 1);
+            probe.UpdateWorldTransform();
+            GrowTop(probe, items, top);
+        }
+    }
+    if (!top) return std::nullopt;
+    // Skeleton space to the puppet object's space: the skeleton's object sits on the puppet's or below it.
+    const engine::Vec3 world = skeleton->transform().TransformPoint({0, *top, 0});
+    return transform().InverseTransformPoint(world).y;
+}
+
+engine::WorldBox PuppetBase::RoomBox(const Room& room) {
+    const float cells = room.Type() == RoomType::BIG ? 2.0f : 1.0f;
+    const engine::Vec3 half{RoomInfo::WIDTH_ROOM * cells * 0.5f, RoomInfo::HIGH_ROOM * cells * 0.5f, 0};
+    const engine::Vec3 a = room.transform().TransformPoint(engine::Vec3{} - half);
+    const engine::Vec3 b = room.transform().TransformPoint(half);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+void PuppetBase::KeepInside(const Room* room) {
+    engine::SkeletonAnimation* skeleton = animmation.Get();
+    if (!skeleton) return;
+    if (room) {
+        skeleton->worldClip = RoomBox(*room);
+    } else {
+        skeleton->worldClip.reset();
+    }
 }
 
 const std::string& PuppetBase::PickRandom(const std::vector<std::string>& names) {

@@ -17,9 +17,12 @@
 namespace engine {
 class SkeletonAnimation;
 struct SkeletonEvent;
+struct WorldBox;
 }  // namespace engine
 
 namespace game {
+
+class Room;
 
 /// A puppet over one SkeletonAnimation (`animmation`, found on the puppet's own object when not set).
 /// Callbacks given to SetAnim belong to the entry they were given with: a replaced animation calls nothing
@@ -53,6 +56,15 @@ public:
     /// space. None without a skeleton or without that bone. (An enemy draws its creature in front of its
     /// origin, so the label is not above the origin.)
     std::optional<engine::Vec2> LabelPoint() const;
+    /// The highest point the skeleton draws, in the puppet object's space, over its setup pose and its idle
+    /// animations (sampled): what a label above it must clear. None without a skeleton or a drawing.
+    std::optional<float> DrawnTop() const;
+
+    /// Cuts what the skeleton draws to `room`'s area, so that a beaten body, thrown back or lying where its
+    /// fight left it, never reaches into the next room; none: drawn uncut.
+    virtual void KeepInside(const Room* room);
+    /// The area a room takes in the world: one cell, or two by two cells for a two-by-two room.
+    static engine::WorldBox RoomBox(const Room& room);
 
     engine::Ref<engine::SkeletonAnimation> animmation;
     /// Idle animations to choose from; never empty in an authored puppet.

@@ -1,5 +1,6 @@
 #include "game/gameplay/TextNumber.hpp"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/Engine.hpp"
@@ -84,7 +85,10 @@ void TextNumber::Show(int number, bool smooth, float time, Callback callback) {
 
 void TextNumber::Show(std::string_view text, Callback callback) {
     TakeColours();
-    if (engine::TextMesh* mesh = txtNumber.Get()) mesh->sortingOrder = 1;
+    // In front: order 1 at least. A label already drawn further in front (over the lock of a room, as the
+    // characters' labels are) stays there rather than dropping behind it.
+    if (engine::TextMesh* mesh = txtNumber.Get())
+        mesh->sortingOrder = std::max(mesh->sortingOrder, TEXT_ORDER);
     cur_int = 0;
     SetText(std::string(text));
     if (callback) callback();

@@ -37,7 +37,11 @@ public:
     /// counts from where it settled to `number` over `time` seconds, showing plain digits on the way and the
     /// grouped number at the end; a count that ends on 0 hides the text. `callback` runs when it settles.
     void Show(int number, bool smooth, float time, Callback callback);
-    /// A text instead of a number, drawn in front (sorting order 1).
+    /// The sorting order a text label is drawn in front with, at least.
+    static constexpr int TEXT_ORDER = 1;
+
+    /// A text instead of a number, drawn in front: sorting order TEXT_ORDER, or the label's own when that is
+    /// further in front already.
     void Show(std::string_view text, Callback callback);
     /// Shows (full alpha) or hides (alpha 0) the label; hiding also stops a count where it is.
     void TurnOnOff(bool display);

@@ -51,7 +51,8 @@ engine::Vec2 CameraMain::LevelArea(const LevelGameData& levelData) {
 }
 
 void CameraMain::Framing(CellIndex index, RoomType type, engine::Vec2 roomPosition, const LevelGameData& data,
-                         float aspect, engine::Vec3& positionCenter, float& sizeOrthog) const {
+                         float aspect, engine::Vec3& positionCenter, float& sizeOrthog,
+                         float* framedHeight) const {
     auto cell = [&](int dx, int dy) -> std::optional<CellDataType> {
         const CellIndex at = CellStep(index, dx, dy);
         const CellData* c = data.GetCellDataByXY(at.x, at.y);
@@ -93,6 +94,7 @@ void CameraMain::Framing(CellIndex index, RoomType type, engine::Vec2 roomPositi
     const float width = static_cast<float>(left + own + right) * CELL_W + MARGIN;
     const float height = static_cast<float>(up + own + down) * CELL_H + MARGIN;
     sizeOrthog = FitSize(width, height, aspect);
+    if (framedHeight) *framedHeight = height;
 }
 
 float CameraMain::BottomRowLift(CellIndex index, int rows, const std::function<bool(int, int)>& hasRoom) {
@@ -103,12 +105,17 @@ float CameraMain::BottomRowLift(CellIndex index, int rows, const std::function<b
     return 0.0f;
 }
 
+float CameraMain::LiftRoom(float sizeOrthog, float framedHeight) {
+    return std::max(0.0f, sizeOrthog - 0.5f * framedHeight);
+}
+
 // ---- The camera
 
 void CameraMain::OnAwake() {
     if (!cameraRig) cameraRig = engine::Ref<game::CameraRig>(GetComponent<game::CameraRig>());
     // The rig moves the view only in zoom mode; until then the framings below own the camera.
     if (game::CameraRig* rig = cameraRig.Get()) rig->SetEnabled(false);
+    ApplyViewport();
 }
 
 void CameraMain::OnEnable() {
@@ -140,28 +147,51 @@ float CameraMain::Aspect() const {
 }
 
 void CameraMain::GetInfoCameraByRoom(const Room& room, const LevelGameData& levelData,
-                                     engine::Vec3& positionCenter, float& sizeOrthog) const {
+                                     engine::Vec3& positionCenter, float& sizeOrthog,
+                                     float* framedHeight) const {
     const engine::Vec3 p = room.transform().Position();
-    Framing(room.IndexRoom(), room.Type(), {p.x, p.y}, levelData, Aspect(), positionCenter, sizeOrthog);
+    Framing(room.IndexRoom(), room.Type(), {p.x, p.y}, levelData, Aspect(), positionCenter, sizeOrthog,
+            framedHeight);
+}
+
+bool CameraMain::RoomView(const Room& room, engine::Vec3& positionCenter, float& sizeOrthog) const {
+    const LevelGame* level = room.Level();
+    if (!level) return false;
+    float framedHeight = 0;
+    GetInfoCameraByRoom(room, level->LevelData(), positionCenter, sizeOrthog, &framedHeight);
+    const float lift = BottomRowLift(room.IndexRoom(), level->LevelData().AmountRow(), [level](int x, int y) {
+        return level->GetRoomByIndex({x, y}) != nullptr;
+    });
+    positionCenter.y += std::min(lift, LiftRoom(sizeOrthog, framedHeight));
+    return true;
 }
 
 void CameraMain::UpdateCameraByRoom(const Room& room, Callback callback) {
-    const LevelGame* level = room.Level();
-    if (!level) {
+    engine::Vec3 positionCenter;
+    float sizeOrthog = 0;
+    if (!RoomView(room, positionCenter, sizeOrthog)) {
         engine::Log::Warning("[CameraMain] the room belongs to no castle; nothing to frame");
         return;
     }
-    engine::Vec3 positionCenter;
-    float sizeOrthog = 0;
-    GetInfoCameraByRoom(room, level->LevelData(), positionCenter, sizeOrthog);
-    positionCenter.y +=
-        BottomRowLift(room.IndexRoom(), level->LevelData().AmountRow(), [level](int x, int y) {
-            return level->GetRoomByIndex({x, y}) != nullptr;
-        });
-    UpdateCameraBySize(positionCenter, sizeOrthog, std::move(callback));
+    shot = Shot::ROOM;
+    shotRoom = engine::Ref<const Room>(&room);
+    framedFor = playArea;
+    framedScreen = ScreenSize();
+    engine::Ref<CameraMain> self(this);
+    Animate(positionCenter, sizeOrthog, [self, callback = std::move(callback)] {
+        if (CameraMain* main = self.Get()) main->SettleFraming();
+        if (callback) callback();
+    });
 }
 
 void CameraMain::UpdateCameraBySize(engine::Vec3 positionCenter, float sizeOrthogAfter, Callback callback) {
+    // A framing of no room: nothing to fit again when the play area changes.
+    shot = Shot::NONE;
+    shotRoom.Reset();
+    Animate(positionCenter, sizeOrthogAfter, std::move(callback));
+}
+
+void CameraMain::Animate(engine::Vec3 positionCenter, float sizeOrthogAfter, Callback callback) {
     Extentions::CheckKillTween(tween, false);
     engine::Camera* camera = GameCamera();
     if (!camera) {
@@ -206,6 +236,8 @@ void CameraMain::UpdateCameraBySize(engine::Vec3 positionCenter, float sizeOrtho
 }
 
 void CameraMain::ViewAllLevel(const Room& roomTarget, const LevelGameData& levelData, Callback callback) {
+    shot = Shot::WHOLE_LEVEL;
+    shotRoom = engine::Ref<const Room>(&roomTarget);
     if (engine::Camera* camera = GameCamera()) {
         camera->transform().SetPosition({0, 0, VALUE_AXIS_Z});
         camera->orthographicSize = SizeCameraFromLevelGame(levelData);
@@ -278,13 +310,85 @@ void CameraMain::EventZoomHalder(const EventKey::EventZoom& e) {
     game::CameraRig* rig = cameraRig.Get();
     GamePlayManager* play = GamePlayManager::Find();
     if (e.Zoom) {
-        if (const LevelGame* level = play ? play->levelGame.Get() : nullptr) SetupBound(level->LevelData());
+        const LevelGame* level = play ? play->levelGame.Get() : nullptr;
+        if (level) SetupBound(level->LevelData());
         if (rig) rig->SetEnabled(true);
+        shot = Shot::FREE;
+        const HeroMain* hero = play ? play->Hero() : nullptr;
+        shotRoom = engine::Ref<const Room>(hero ? hero->Room() : nullptr);
         return;
     }
     if (rig) rig->SetEnabled(false);
     const HeroMain* hero = play ? play->Hero() : nullptr;
     if (const Room* room = hero ? hero->Room() : nullptr) UpdateCameraByRoom(*room, nullptr);
+}
+
+// ---- The play area
+
+void CameraMain::SetPlayArea(PlayArea area) {
+    area = area.Clamped();
+    if (area == playArea) return;
+    playArea = area;
+    ApplyViewport();
+    Refit();
+}
+
+void CameraMain::ApplyViewport() const {
+    if (engine::Camera* camera = GameCamera())
+        camera->viewport = {0, playArea.top, 1, 1 - playArea.top - playArea.bottom};
+}
+
+void CameraMain::Refit() {
+    engine::Camera* camera = GameCamera();
+    const Room* room = shotRoom.Get();
+    const LevelGame* level = room ? room->Level() : nullptr;
+    if (!camera || !level) return;
+    switch (shot) {
+        case Shot::WHOLE_LEVEL:
+            // The overview's pause goes on; only its size follows the band.
+            camera->orthographicSize = SizeCameraFromLevelGame(level->LevelData());
+            break;
+        case Shot::ROOM:
+            // A framing under way keeps its callback (the level's start may hang on it): it is fitted when
+            // it ends.
+            if (!tween.IsActive()) SnapTo(*room);
+            break;
+        case Shot::FREE:
+            SetupBound(level->LevelData());
+            // A zoom by nothing puts the size and the centre back inside the new boundaries.
+            if (game::CameraRig* rig = cameraRig.Get()) rig->Zoom(0, 0);
+            break;
+        case Shot::NONE:
+            break;
+    }
+}
+
+void CameraMain::SnapTo(const Room& room) {
+    engine::Camera* camera = GameCamera();
+    engine::Vec3 positionCenter;
+    float sizeOrthog = 0;
+    if (!camera || !RoomView(room, positionCenter, sizeOrthog)) return;
+    camera->orthographicSize = sizeOrthog;
+    camera->transform().SetPosition(positionCenter);
+    framedFor = playArea;
+    framedScreen = ScreenSize();
+}
+
+void CameraMain::SettleFraming() {
+    if (shot != Shot::ROOM || (framedFor == playArea && framedScreen == ScreenSize())) return;
+    if (const Room* room = shotRoom.Get()) SnapTo(*room);
+}
+
+engine::Vec2 CameraMain::ScreenSize() const {
+    const engine::Camera* camera = GameCamera();
+    return camera ? camera->ScreenSize() : DEFAULT_SCREEN;
+}
+
+void CameraMain::LateUpdate() {
+    const engine::Vec2 screen = ScreenSize();
+    if (screen == fittedScreen) return;
+    fittedScreen = screen;
+    Refit();
 }
 
 }  // namespace game

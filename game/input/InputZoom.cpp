@@ -62,7 +62,10 @@ CameraMain* InputZoom::MainCamera() const {
 }
 
 float InputZoom::ScreenHeight() const {
-    return std::max(1.0f, ScreenSize().y);
+    // The height the camera draws in (the play area between the HUD's bars), so the castle keeps up with
+    // the finger exactly.
+    const engine::Camera* camera = engine::Camera::Main();
+    return std::max(1.0f, camera ? camera->PixelRect().h : DEFAULT_SCREEN.y);
 }
 
 void InputZoom::OnWheel(const engine::WheelEvent& e) {

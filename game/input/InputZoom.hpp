@@ -51,7 +51,7 @@ private:
     /// Moves the view so that the castle follows a pointer that moved by `delta` screen pixels.
     void Pan(engine::Vec2 delta);
     CameraMain* MainCamera() const;
-    /// The screen height in pixels that the pan divides by.
+    /// The height in pixels of the view the pan divides by (the play area).
     float ScreenHeight() const;
 
     int fingerID_One = -1;

@@ -20,6 +20,7 @@ CameraMain& BuildCameras() {
     mini.transform().SetPosition({0, 0, CameraMain::VALUE_AXIS_Z});
     auto& map = mini.AddComponent<engine::Camera>();
     map.depth = 1;
+    map.backgroundColor = SKY;
     // Drawn only where a minimap panel places it.
     map.manualRender = true;
 

@@ -4,6 +4,7 @@
 
 #include "game/rules/Grid.hpp"
 #include "game/rules/Victory.hpp"
+#include "game/rules/View.hpp"
 
 namespace game::rules {
 namespace {
@@ -114,6 +115,13 @@ std::optional<Castle> Castle::Build(const LevelGameTemplate& level, const RuleOf
         for (const CellIndex& cell : UnlockCells(room.type, room.indexRoom)) {
             if (const int r = castle.RoomAtCell(cell); r >= 0) room.unlocks |= std::uint64_t{1} << r;
         }
+        const CellRect view = FramedCells(castle.layout_, room.type, room.indexRoom);
+        for (std::size_t r = 0; r < castle.rooms_.size(); ++r) {
+            const CellIndex at = castle.rooms_[r].indexRoom;
+            const CellData* cell = castle.layout_.GetCellDataByXY(at.x, at.y);
+            if (view.HoldsCentreOf(at, cell && cell->type == CellDataType::BIG_BR))
+                room.inView |= std::uint64_t{1} << r;
+        }
     }
     return castle;
 }
@@ -188,6 +196,11 @@ Encounter Castle::Handle(State& state, bool adWatched) const {
     }
     if (Standing(state, room).empty()) state.won = IsWon(state);
     return met;
+}
+
+std::uint64_t Castle::Targets(const State& state) const {
+    if (state.won || state.lost || state.heroRoom < 0 || state.heroRoom >= RoomCount()) return 0;
+    return state.unlocked & Room(state.heroRoom).inView;
 }
 
 bool Castle::IsWon(const State& state) const {

@@ -86,13 +86,15 @@ struct StateHash {
 };
 
 /// One room: its cell (the bottom-right one of a two-by-two room), type, start lock and characters, front
-/// first; `unlocks` has bit r set for every room that entering this one unlocks.
+/// first; `unlocks` has bit r set for every room that entering this one unlocks, `inView` for every room
+/// whose centre the camera shows while it frames this one (see View.hpp), this one included.
 struct CastleRoom {
     CellIndex indexRoom;
     RoomType type = RoomType::NORMAL;
     bool isUnLock = false;
     std::vector<Piece> pieces;
     std::uint64_t unlocks = 0;
+    std::uint64_t inView = 0;
 };
 
 class Castle {
@@ -131,6 +133,9 @@ public:
     Encounter Handle(State& state, bool adWatched = false) const;
     /// No room holds a character the condition counts.
     bool IsWon(const State& state) const;
+    /// The rooms a player can send the hero to (bit r for room r): the unlocked rooms in view of the hero's
+    /// room, its own room included (a tap on it meets its next character). None once the level is over.
+    std::uint64_t Targets(const State& state) const;
 
 private:
     LevelGameData layout_;

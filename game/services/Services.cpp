@@ -6,6 +6,7 @@
 #include "sdk/ads/HouseAds.hpp"
 #include "sdk/analytics/DesktopAnalytics.hpp"
 #include "sdk/attribution/DesktopAttribution.hpp"
+#include "sdk/browser/XdgBrowser.hpp"
 #include "sdk/http/CurlHttpClient.hpp"
 
 namespace game {
@@ -15,7 +16,8 @@ Services::Services(sdk::ServiceConfig config, Parts parts)
 
 std::unique_ptr<Services> Services::CreateDesktop(sdk::ServiceConfig config, engine::Platform& platform,
                                                   std::unique_ptr<sdk::AdPresenter> presenter,
-                                                  sdk::AdViewer viewer) {
+                                                  sdk::AdViewer viewer,
+                                                  std::unique_ptr<sdk::Browser> browser) {
     auto http = std::make_unique<sdk::CurlHttpClient>();
     auto analytics = std::make_unique<sdk::DesktopAnalytics>(
         sdk::DesktopAnalyticsOptions{.eventsFile = platform.DataFile(sdk::DesktopAnalytics::FILE_NAME),
@@ -25,13 +27,15 @@ std::unique_ptr<Services> Services::CreateDesktop(sdk::ServiceConfig config, eng
         std::make_unique<sdk::DesktopAttribution>(platform.DataFile(sdk::DesktopAttribution::FILE_NAME));
     auto ads = std::make_unique<sdk::HouseAds>(config.ads, std::move(presenter));
     ads->SetViewer(viewer);
+    if (!browser) browser = std::make_unique<sdk::XdgBrowser>();
 
-    Parts parts{http.get(), analytics.get(), attribution.get(), ads.get()};
+    Parts parts{http.get(), analytics.get(), attribution.get(), ads.get(), browser.get()};
     auto services = std::make_unique<Services>(std::move(config), parts);
     services->ownedHttp_ = std::move(http);
     services->ownedAnalytics_ = std::move(analytics);
     services->ownedAttribution_ = std::move(attribution);
     services->ownedAds_ = std::move(ads);
+    services->ownedBrowser_ = std::move(browser);
     return services;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "sdk/browser/Browser.hpp"
 #include "sdk/config/ServiceConfig.hpp"
 
 namespace engine {
@@ -35,6 +36,7 @@ public:
         sdk::AnalyticsService* analytics = nullptr;
         sdk::AttributionService* attribution = nullptr;
         sdk::MediationSdk* ads = nullptr;
+        sdk::Browser* browser = nullptr;
     };
 
     /// What the services read from the player record. Kept as functions so the record can be pointed at
@@ -45,11 +47,13 @@ public:
     };
 
     Services(sdk::ServiceConfig config, Parts parts);
-    /// The desktop set: libcurl, the record-file analytics and attribution in the data folder, and the
-    /// house-ad provider showing through `presenter`, watched by `viewer`.
+    /// The desktop set: libcurl, the record-file analytics and attribution in the data folder, the
+    /// house-ad provider showing through `presenter`, watched by `viewer`, and `browser` for web pages (the
+    /// system's, through xdg-open, when none is given).
     static std::unique_ptr<Services> CreateDesktop(sdk::ServiceConfig config, engine::Platform& platform,
                                                    std::unique_ptr<sdk::AdPresenter> presenter,
-                                                   sdk::AdViewer viewer);
+                                                   sdk::AdViewer viewer,
+                                                   std::unique_ptr<sdk::Browser> browser = nullptr);
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
@@ -59,6 +63,8 @@ public:
     sdk::AnalyticsService& Analytics() { return *parts_.analytics; }
     sdk::AttributionService& Attribution() { return *parts_.attribution; }
     sdk::MediationSdk& Ads() { return *parts_.ads; }
+    /// Opens web pages (the store page); null in a run without one.
+    sdk::Browser* Browser() const { return parts_.browser; }
     /// The ad SDK when it is the house-ad provider (the script controls use it); null with another SDK.
     sdk::HouseAds* HouseAds() const { return houseAds_; }
 
@@ -85,6 +91,7 @@ private:
     std::unique_ptr<sdk::AnalyticsService> ownedAnalytics_;
     std::unique_ptr<sdk::AttributionService> ownedAttribution_;
     std::unique_ptr<sdk::MediationSdk> ownedAds_;
+    std::unique_ptr<sdk::Browser> ownedBrowser_;
     sdk::HouseAds* houseAds_ = nullptr;
     engine::Engine* engine_ = nullptr;
     int hook_ = 0;

@@ -8,7 +8,8 @@ namespace game {
 
 /// Placed once in the play scene, where the play flow finds it as its IPlayScreens. The result screens and
 /// the rating request are pushed on top of the frames shown; a scene without their templates shows nothing
-/// and says so in one information line. Tutorials and the intro are not built yet: none starts, none runs.
+/// and says so in one information line. Level indices 0 and 1 get their tutorial (TutorialManager), the
+/// intro runs through CreativeManager.
 class PlayScreens : public engine::Component, public IPlayScreens {
 public:
     void ShowVictory(int levelWon) override;

@@ -1,11 +1,12 @@
 #include "game/ui/TextNotify.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/tween/Ease.hpp"
+#include "engine/tween/TweenManager.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/ui/UITweens.hpp"
 #include "game/core/EventDispatcher.hpp"
 #include "game/core/Extentions.hpp"
 #include "game/core/NoticeText.hpp"
@@ -42,14 +43,25 @@ void TextNotify::Show(std::string_view text) {
     engine::Log::Info("[TextNotify] " + lastText);
     engine::Text* label = txt_Notify.Get();
     if (!label) return;
-    engine::RectTransform& rect = label->rectTransform();
-    rect.SetAnchoredPosition({0, 0});
+    label->rectTransform().SetAnchoredPosition({0, 0});
     label->gameObject().SetActive(true);
     label->text = lastText;
     Extentions::CheckKillTween(tween, false);
+    // The rise moves the label's local y alone (the layout takes the move as its anchored position).
     engine::Ref<engine::Text> target(label);
-    tween = engine::DOAnchorPos(rect, {0, hightMore}, timeDisapear)
+    tween = engine::Engine::Current()
+                .Tweens()
+                .To<float>([target] { return target ? target->transform().LocalPosition().y : 0.0f; },
+                           [target](float y) {
+                               if (engine::Text* t = target.Get()) {
+                                   engine::Vec3 at = t->transform().LocalPosition();
+                                   at.y = y;
+                                   t->transform().SetLocalPosition(at);
+                               }
+                           },
+                           hightMore, timeDisapear)
                 .SetEase(engine::Ease::OutQuint)
+                .SetTarget(engine::Ref<engine::Object>(label))
                 .OnComplete([target] {
                     if (engine::Text* t = target.Get()) t->gameObject().SetActive(false);
                 });

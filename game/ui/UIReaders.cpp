@@ -7,16 +7,25 @@
 #include "engine/object/Resources.hpp"
 #include "engine/platform/Log.hpp"
 #include "game/ui/AuthoredReads.hpp"
+#include "game/ui/FlyInReaders.hpp"
 #include "game/ui/FrameList.hpp"
 #include "game/ui/FrameManager.hpp"
 #include "game/ui/FrameRegistry.hpp"
+#include "game/ui/GameFrameCheat.hpp"
+#include "game/ui/GameFrameIcon.hpp"
+#include "game/ui/GameFrameMinimap.hpp"
+#include "game/ui/GameFramePlayArea.hpp"
 #include "game/ui/GradientImage.hpp"
+#include "game/ui/HomeReaders.hpp"
 #include "game/ui/LocalizedText.hpp"
 #include "game/ui/PlayScreens.hpp"
+#include "game/ui/ShopReaders.hpp"
 #include "game/ui/TextNotify.hpp"
 #include "game/ui/UIAnchorPosition.hpp"
 #include "game/ui/UIAnimation.hpp"
 #include "game/ui/UIScale.hpp"
+#include "game/ui/tutorial/GuideReaders.hpp"
+#include "game/ui/widgets/WidgetReaders.hpp"
 
 namespace game {
 
@@ -39,11 +48,45 @@ const engine::Template* TemplateNamed(const std::string& name, const GameObject&
     return tpl;
 }
 
+/// The parts of the play screen's HUD.
+void RegisterHudReaders(engine::Resources& resources) {
+    resources.RegisterComponent("GameFrameIcon", [](GameObject& go, const AuthoredValues& v) {
+        auto& icon = go.AddComponent<GameFrameIcon>();
+        icon.targetName = v.String("target");
+        icon.anchoShow = ReadVec2(v, "anchoShow", icon.anchoShow);
+        icon.anchoHide = ReadVec2(v, "anchoHide", icon.anchoHide);
+        icon.duration = v.Float("duration", icon.duration);
+    });
+    resources.RegisterComponent("GameFrameMinimap", [](GameObject& go, const AuthoredValues& v) {
+        auto& map = go.AddComponent<GameFrameMinimap>();
+        map.miniMap_min = v.Bool("miniMap_min", map.miniMap_min);
+        map.btnName = v.String("btn_Minimap", map.btnName);
+        map.rectName = v.String("rect");
+        map.rectMinName = v.String("rectMin");
+        map.rectMaxName = v.String("rectMax");
+        map.speed = v.Float("speed", map.speed);
+        map.scale = v.Float("scale", map.scale);
+    });
+    resources.RegisterComponent("GameFrameCheat", [](GameObject& go, const AuthoredValues& v) {
+        auto& cheat = go.AddComponent<GameFrameCheat>();
+        cheat.btnCheatName = v.String("btn_Cheat", cheat.btnCheatName);
+        cheat.btnNextName = v.String("btn_Next", cheat.btnNextName);
+        cheat.btnBackName = v.String("btn_Back", cheat.btnBackName);
+        cheat.lstObjectUnActiveNames = v.StringList("lstObjectUnActive");
+    });
+    resources.RegisterComponent("GameFramePlayArea", [](GameObject& go, const AuthoredValues& v) {
+        auto& area = go.AddComponent<GameFramePlayArea>();
+        area.topBarName = v.String("topBar", area.topBarName);
+        area.bottomBarName = v.String("bottomBar", area.bottomBarName);
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<const FrameRegistry> RegisterUIReaders(engine::Resources& resources) {
     auto frames = std::make_shared<FrameRegistry>();
     RegisterFrames(*frames, resources);
+    RegisterHudReaders(resources);
 
     resources.RegisterComponent("FrameManager", [frames](GameObject& go, const AuthoredValues& v) {
         auto& manager = go.AddComponent<FrameManager>();
@@ -87,6 +130,11 @@ std::shared_ptr<const FrameRegistry> RegisterUIReaders(engine::Resources& resour
         image.color = ReadColor(v, "color", image.color);
         image.raycastTarget = v.Bool("raycastTarget", image.raycastTarget);
     });
+    RegisterFlyInReaders(resources);
+    RegisterShopReaders(resources);
+    RegisterWidgetReaders(resources);
+    RegisterGuideReaders(resources);
+    RegisterHomeReaders(resources);
     return frames;
 }
 

@@ -102,6 +102,9 @@ std::optional<std::filesystem::path> ServiceConfig::FindFolder(const std::filesy
     }
     if (!exeDir.empty()) {
         if (IsFolder(exeDir / "config")) return exeDir / "config";
+        // Installed: PREFIX/bin/zavrok reads PREFIX/share/zavrok/config.
+        const std::filesystem::path installed = exeDir / ".." / "share" / "zavrok" / "config";
+        if (IsFolder(installed)) return installed.lexically_normal();
         if (IsFolder(exeDir / ".." / "config")) return (exeDir / ".." / "config").lexically_normal();
     }
     if (!workDir.empty() && IsFolder(workDir / "config")) return workDir / "config";

@@ -55,7 +55,8 @@ struct ServiceConfig {
 
     /// `explicitDir` (from --config) when given, else the environment's folder; either is used as is and
     /// none when it is not a folder, because a named folder must not be swapped silently for another. Else
-    /// the first existing of "<exeDir>/config", "<exeDir>/../config", "<workDir>/config".
+    /// the first existing of "<exeDir>/config", "<exeDir>/../share/zavrok/config" (installed),
+    /// "<exeDir>/../config", "<workDir>/config".
     static std::optional<std::filesystem::path> FindFolder(const std::filesystem::path& explicitDir,
                                                            const ConfigEnv& env,
                                                            const std::filesystem::path& exeDir,

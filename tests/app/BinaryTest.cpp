@@ -89,6 +89,90 @@ TEST_F(BinaryTest, AWindowThatCannotOpenFallsBackAndSaysWhy) {
     EXPECT_NE(r.err.find("running without pixels"), std::string::npos) << r.err;
 }
 
+TEST_F(BinaryTest, WithoutADisplayOneLineSaysSoAndAnAskedForWindowIsAnError) {
+    struct Case {
+        const char* what;
+        const char* display;  // DISPLAY: empty, or one that no X server answers
+        std::vector<std::string> args;
+        int status;
+        const char* firstLine;  // null: no word about the display
+    };
+    const char* NONE = "DISPLAY and WAYLAND_DISPLAY are unset";
+    const char* UNREACHABLE = "cannot reach DISPLAY=:4321, SDL chose offscreen";
+    const Case cases[] = {
+        {"a plain run goes on headless", "", {"--frames", "3"}, 0, NONE},
+        {"--window", "", {"--window", "600x900", "--frames", "3"}, 1, NONE},
+        {"--fullscreen", "", {"--fullscreen", "--frames", "3"}, 1, NONE},
+        {"--headless says nothing", "", {"--headless", "--frames", "3"}, 0, nullptr},
+        // SDL falls back to its offscreen driver without a word when the named display does not answer.
+        {"unreachable display", ":4321", {"--mute", "--frames", "3"}, 0, UNREACHABLE},
+        {"unreachable display, --window",
+         ":4321",
+         {"--mute", "--window", "600x900", "--frames", "3"},
+         1,
+         UNREACHABLE},
+    };
+    // SDL's probing of a display opens libdbus, which keeps a buffer to the end: not ours to report.
+    const auto suppressions = data / "lsan-suppressions.txt";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> env = Env();
+        for (const char* name : {"WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}) env.push_back(name);
+        env.push_back(std::string("DISPLAY=") + c.display);
+        env.push_back("LSAN_OPTIONS=suppressions=" + suppressions.string());
+        const ProcessResult r = Subprocess::Run(Args(c.args), {}, env);
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        std::vector<std::string> ours;  // the game's own lines (not SDL's or a library's)
+        for (const std::string& line : Lines(r.err))
+            if (line.starts_with("zavrok: ")) ours.push_back(line);
+        if (!c.firstLine) {
+            EXPECT_TRUE(ours.empty()) << r.err;
+            continue;
+        }
+        ASSERT_EQ(ours.size(), 1u) << r.err;
+        EXPECT_TRUE(ours[0].starts_with(std::string("zavrok: no display found (") + c.firstLine + ")"))
+            << r.err;
+        if (c.status == 0) {
+            EXPECT_TRUE(ours[0].ends_with(", running headless")) << r.err;
+        } else {
+            EXPECT_TRUE(ours[0].ends_with("or add --headless")) << "says what to do: " << r.err;
+        }
+    }
+}
+
+TEST_F(BinaryTest, TheLogLevelFiltersStderrAndTheLogFileInTheDataFolder) {
+    struct Case {
+        const char* level;
+        bool infoLines;
+    };
+    const Case cases[] = {
+        {"trace", true}, {"debug", true}, {"info", true}, {"warn", false}, {"error", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        testsupport::ScratchDir runData;
+        const ProcessResult r = Subprocess::Run(
+            {"--data-dir", runData.Root().string(), "--headless", "--frames", "3", "--log-level", c.level},
+            {}, Env());
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::ifstream in(runData / "zavrok.log");
+        std::ostringstream file;
+        file << in.rdbuf();
+        EXPECT_EQ(r.err.find("[info] ") != std::string::npos, c.infoLines) << r.err;
+        EXPECT_EQ(file.str().find(" [info] ") != std::string::npos, c.infoLines) << file.str();
+        // The file holds what stderr shows, each line after its time ("2027-01-01 10:00:00.123 [info] ...").
+        for (const std::string& line : Lines(r.err)) {
+            if (!line.starts_with("[")) continue;
+            EXPECT_NE(file.str().find(" " + line + "\n"), std::string::npos) << line;
+        }
+    }
+    const ProcessResult bad = Run({"--headless", "--frames", "1", "--log-level", "loud"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("trace, debug, info, warn, error"), std::string::npos) << bad.err;
+}
+
 TEST_F(BinaryTest, HeadlessScreenshotWritesTheLastFrame) {
     const auto png = data.Root() / "last.png";
     const ProcessResult r = Run({"--headless", "--frames", "5", "--screenshot", png.string()});

@@ -33,7 +33,7 @@ Parsed Parse(std::vector<std::string> args) {
 TEST(CommandLineTest, ReadsEveryOption) {
     testsupport::ScratchDir dir;
     const Parsed p = Parse({"--headless", "--frames", "10", "--data-dir", (dir / "data").string(), "--assets",
-                            dir.Root().string(), "--fake-now", "2026-12-18T07:30:00"});
+                            dir.Root().string(), "--fake-now", "2026-12-18T07:30:00", "--cheats"});
     ASSERT_TRUE(p.result.options) << p.err;
     const Options& o = *p.result.options;
     EXPECT_TRUE(o.headless);
@@ -42,6 +42,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.assetsDir, dir.Root());
     EXPECT_EQ(o.fakeNow, "2026-12-18T07:30:00");
     EXPECT_FALSE(o.script);
+    EXPECT_TRUE(o.cheats);
     EXPECT_EQ(p.err, "");
 }
 
@@ -52,6 +53,16 @@ TEST(CommandLineTest, DefaultsLeaveEverythingUnset) {
     EXPECT_FALSE(p.result.options->frames);
     EXPECT_FALSE(p.result.options->script);
     EXPECT_TRUE(p.result.options->dataDir.empty());
+    EXPECT_FALSE(p.result.options->cheats);
+    EXPECT_FALSE(p.result.options->windowGiven) << "the default window may shrink to fit the display";
+}
+
+TEST(CommandLineTest, AGivenWindowSizeIsKeptAsAsked) {
+    const Parsed p = Parse({"--window", "1920x1080"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    EXPECT_EQ(p.result.options->windowWidth, 1920);
+    EXPECT_EQ(p.result.options->windowHeight, 1080);
+    EXPECT_TRUE(p.result.options->windowGiven);
 }
 
 TEST(CommandLineTest, ScriptFromStdinOrAFile) {
@@ -74,8 +85,47 @@ TEST(CommandLineTest, HelpAndVersionPrintAndStop) {
     const Parsed help = Parse({"--help"});
     EXPECT_FALSE(help.result.options);
     EXPECT_EQ(help.result.exitStatus, 0);
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--assets", "--fake-now", "--script"})
+    for (const char* option :
+         {"--headless", "--frames", "--data-dir", "--assets", "--fake-now", "--script", "--log-level"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    // Grouped by what they are for, the options to play first; every option sits in one of the groups.
+    const size_t play = help.out.find("\nPlay:\n");
+    const size_t tests = help.out.find("\nHeadless runs and tests:\n");
+    const size_t files = help.out.find("\nFiles and logs:\n");
+    EXPECT_LT(play, tests) << help.out;
+    EXPECT_LT(tests, files) << help.out;
+    EXPECT_NE(files, std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("\nOptions:\n"), std::string::npos) << "an option without a group:\n" << help.out;
+    EXPECT_LT(help.out.find("--window"), tests);
+    EXPECT_GT(help.out.find("--script"), tests);
+    EXPECT_GT(help.out.find("--log-level"), files);
+}
+
+TEST(CommandLineTest, LogLevelsAndWhetherAWindowWasAskedFor) {
+    struct Case {
+        std::vector<std::string> args;
+        engine::LogLevel level;
+        bool windowAsked;
+    };
+    const Case cases[] = {
+        {{}, engine::LogLevel::Info, false},
+        {{"--log-level", "trace"}, engine::LogLevel::Trace, false},
+        {{"--log-level", "debug"}, engine::LogLevel::Debug, false},
+        {{"--log-level", "warn"}, engine::LogLevel::Warning, false},
+        {{"--log-level", "error"}, engine::LogLevel::Error, false},
+        {{"--window", "600x900"}, engine::LogLevel::Info, true},
+        {{"--fullscreen"}, engine::LogLevel::Info, true},
+        // A headless run draws at the window's size; it asks for no window.
+        {{"--headless", "--window", "600x900"}, engine::LogLevel::Info, false},
+        {{"--renderer", "gl", "--mute"}, engine::LogLevel::Info, false},
+    };
+    for (const Case& c : cases) {
+        const Parsed p = Parse(c.args);
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        ASSERT_TRUE(p.result.options) << p.err;
+        EXPECT_EQ(p.result.options->logLevel, c.level);
+        EXPECT_EQ(p.result.options->windowAsked, c.windowAsked);
+    }
 }
 
 TEST(CommandLineTest, ScreenshotsGoIntoAFolderThatExistsAndScenesAreKnown) {
@@ -113,6 +163,8 @@ TEST(CommandLineTest, BadCommandLinesGiveOneErrorLineAndStatusTwo) {
         {"--screenshot", "/no/such/folder/x.png"},
         {"--screenshot", "/tmp"},
         {"--start-scene", "Nowhere"},
+        {"--log-level", "loud"},
+        {"--log-level", "warning"},
     };
     for (const auto& args : cases) {
         const Parsed p = Parse(args);

@@ -79,6 +79,23 @@ TEST_P(E2eTest, ScriptRunsToItsEndWithEveryExpectationMet) {
 INSTANTIATE_TEST_SUITE_P(Scripts, E2eTest, ::testing::ValuesIn(Scripts()),
                          [](const auto& info) { return info.param; });
 
+TEST(E2eWindowTest, AHeadlessRunPlaysAtTheSizeOfItsWindowFromTheFirstFrame) {
+    // Taps and framing follow the surface's size before any frame is drawn, so scripts hold at any size.
+    for (const char* size : {"1280x720", "600x1000"}) {
+        SCOPED_TRACE(size);
+        testsupport::ScratchDir data;
+        std::ifstream in(E2E_DIR / "level0_victory.txt");
+        std::stringstream script;
+        script << in.rdbuf();
+        const ProcessResult r =
+            Subprocess::Run({"--headless", "--window", size, "--data-dir", data.Root().string(), "--fake-now",
+                             FAKE_NOW, "--start-scene", "Game", "--script", "-"},
+                            script.str());
+        ASSERT_TRUE(r.exited) << r.err;
+        EXPECT_EQ(r.status, 0) << r.out;
+    }
+}
+
 TEST(E2eScriptsTest, TheFolderHoldsTheScripts) {
     EXPECT_GE(Scripts().size(), 5u) << E2E_DIR;
 }

@@ -8,6 +8,7 @@
 #include "app/CommandLine.hpp"
 #include "app/Runner.hpp"
 #include "engine/platform/Log.hpp"
+#include "game/ui/GameFrameCheat.hpp"
 #include "tests/app/Recorder.hpp"
 #include "tests/support/ScratchDir.hpp"
 
@@ -78,6 +79,7 @@ TEST_F(RunGameTest, AScriptFileRunsLikeStdin) {
 TEST_F(RunGameTest, ARunWhoseSavesCannotReachTheDiskFails) {
     // A folder where the player record belongs cannot be read: it is kept, and nothing is saved over it.
     std::filesystem::create_directories(options.dataDir / "GameData.dat");
+    options.assetsDir = ZAVROK_SOURCE_DIR "/assets";
     options.frames = 30;
     EXPECT_EQ(Run(), 1);
     EXPECT_NE(err.str().find("a save failed in this run"), std::string::npos) << err.str();
@@ -114,6 +116,30 @@ TEST_F(RunGameTest, UnusableFilesFailBeforeTheGameStarts) {
     }
     EXPECT_EQ(setupCalls, 0);
     EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(RunGameTest, OnlyARunWithCheatsOffersTheTestersPanel) {
+    options.script = "-";
+    options.startScene = "Game";
+    // The play screen's template, wherever the test runs.
+    options.assetsDir = ZAVROK_SOURCE_DIR "/assets";
+    const std::string script =
+        "ads fill off\nuntil-idle\nclick btn_Cheat\nclick btn_Next\nuntil-idle\nexpect level.level 1\n";
+    for (const bool cheats : {false, true}) {
+        SCOPED_TRACE(cheats ? "--cheats" : "no --cheats");
+        options.cheats = cheats;
+        options.dataDir = dir / (cheats ? "with" : "without");
+        out.str("");
+        EXPECT_EQ(Run(script), cheats ? 0 : 2) << out.str();
+        if (!cheats)
+            EXPECT_NE(out.str().find("line 3: click: no visible button named"), std::string::npos)
+                << out.str();
+    }
+    options.cheats = false;
+    options.frames = 1;
+    options.script.reset();
+    EXPECT_EQ(Run(), 0) << "a later run without the flag leaves the panel out again";
+    EXPECT_FALSE(game::GameFrameCheat::Allowed());
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(ScriptTest, StateReportsFrameTimeSceneAndBootInOrder) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : state.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"frame", "time", "scene", "boot", "frames", "music", "player",
-                                              "ads", "extra"}));
+                                              "pages", "ads", "extra"}));
     EXPECT_TRUE(state["player"].is_object()) << "the record exists once the data manager has booted";
     EXPECT_EQ(state["frame"], 10);
     EXPECT_NEAR(state["time"].get<double>(), 10.0 / 60, 1e-5);

@@ -21,6 +21,8 @@ SkeletonDoc MakeDragon(const std::vector<int>& variants);  // enemy3
 SkeletonDoc MakeDemon(const std::vector<int>& variants);   // enemy4
 /// "girl": the intro's girl, with "idle" (dancing) and "kick".
 SkeletonDoc MakeGirl();
+/// "hand": the tutorials' pointing hand, its fingertip at the origin, with "tap" and "idle".
+SkeletonDoc MakeHand();
 /// "weapons": weapons lying in a room, one skin per weapon skin name, "idle" bobbing.
 SkeletonDoc MakeFloorWeapons(const std::vector<std::string>& weaponSkins);
 /// "harmful": the add, multiply and trap objects, skins "harmful/harmful_add" ..., "idle".

@@ -1,4 +1,4 @@
-// char-gen: writes the game's skeletons (hero, enemies, girl, floor weapons, room objects) into
+// char-gen: writes the game's skeletons (hero, enemies, girl, hand, floor weapons, room objects) into
 // assets/Skeletons/, composed in code from body parts. The weapon skins, enemy variants and room objects
 // it makes follow the character templates of assets/Chars, so a new template gets its look here.
 //
@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
         docs.push_back(chargen::MakeDragon(Variants(wanted, 3)));
         docs.push_back(chargen::MakeDemon(Variants(wanted, 4)));
         docs.push_back(chargen::MakeGirl());
+        docs.push_back(chargen::MakeHand());
         docs.push_back(chargen::MakeFloorWeapons(wanted.weaponSkins));
         docs.push_back(chargen::MakeHarmful(wanted.harmful));
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 
 #include "engine/platform/Log.hpp"
 #include "game/data/LevelValidator.hpp"
+#include "tools/level-solve/Campaign.hpp"
 
 namespace fs = std::filesystem;
 
@@ -40,7 +41,15 @@ int main(int argc, char** argv) {
     // Every problem is printed below with its file; the loader's own log lines would only repeat them.
     engine::Log::SetEnabled(false);
     const fs::path dir = assets.empty() ? FindAssets() : fs::path(assets);
-    const game::AssetCheck result = game::ValidateAssets(dir);
+    game::AssetCheck result = game::ValidateAssets(dir);
+    // A level that is fine but cannot be won fails too: the solver proves each one winnable.
+    if (result.Ok()) {
+        const levelsolve::Assets campaign(dir);
+        for (const levelsolve::LevelReport& report : levelsolve::SolveCampaign(campaign)) {
+            if (const auto problem = levelsolve::Problem(report))
+                result.problems.push_back((dir / *problem).string());
+        }
+    }
     for (const auto& line : result.problems) std::cout << line << '\n';
     if (!result.Ok()) {
         std::cout << "level-check: " << result.problems.size() << " problem"

@@ -148,6 +148,43 @@ TEST_F(OffscreenRenderTest, ClipAndViewportKeepACameraInsideItsRectangle) {
     EXPECT_TRUE(Near(At(*png, 270, 182), Color8::From(BACKGROUND))) << "just below it";
 }
 
+// A renderer with a world clip draws only inside it, in every camera: the main view and a minimap that sees
+// the same area smaller.
+TEST_F(OffscreenRenderTest, AWorldClipCutsARendererToItsAreaInEveryCamera) {
+    auto system = MakeSystem();
+    ASSERT_TRUE(system);
+    auto& mini = GameObject::Create("minimap");
+    mini.transform().SetPosition({0, 0, -10});
+    auto& camera = mini.AddComponent<Camera>();
+    camera.viewport = {0.5f, 0, 0.5f, 180.0f / 640.0f};  // 180 x 180 pixels top-right, 18 pixels a unit
+    camera.orthographicSize = 5;
+    camera.depth = 1;
+    camera.backgroundColor = {0, 0, 0, 1};
+    auto& body = GameObject::Create("body");
+    auto& shapes = body.AddComponent<ShapeRenderer>();
+    shapes.shapes.push_back(Shape::Box({}, {4, 4}, {1, 0, 0, 1}));
+    shapes.worldClip = WorldBox{{-1, -1}, {0.5f, 2}};
+
+    Tick();
+    const auto file = dir / "worldclip.png";
+    std::string error;
+    ASSERT_TRUE(system->SaveScreenshot(file, &error)) << error;
+    SurfacePtr png = LoadRgba(file);
+    ASSERT_TRUE(png) << IMG_GetError();
+    // The main view: 64 pixels a unit around (180, 320); the clip spans x 116..212, y 192..384.
+    const Color8 red{255, 0, 0, 255};
+    const Color8 back = Color8::From(BACKGROUND);
+    EXPECT_TRUE(Near(At(*png, 150, 300), red)) << "inside the box and the clip";
+    EXPECT_TRUE(Near(At(*png, 117, 193), red)) << "the clip's top-left pixel";
+    EXPECT_TRUE(Near(At(*png, 211, 383), red)) << "its bottom-right pixel";
+    EXPECT_TRUE(Near(At(*png, 213, 300), back)) << "in the box, right of the clip";
+    EXPECT_TRUE(Near(At(*png, 150, 386), back)) << "in the box, below the clip";
+    EXPECT_TRUE(Near(At(*png, 150, 190), back)) << "in the box, above the clip";
+    // The minimap: centred on (270, 90), 18 pixels a unit; the clip spans x 252..279, y 54..108.
+    EXPECT_TRUE(Near(At(*png, 262, 80), red)) << "the minimap draws the clipped body";
+    EXPECT_TRUE(Near(At(*png, 290, 80), {0, 0, 0, 255})) << "and cuts it there too";
+}
+
 TEST_F(OffscreenRenderTest, SpritesShowTheirPngTintedMirroredAndFaded) {
     // A 2x1 texture: red on the left, blue on the right.
     ASSERT_TRUE(WritePng(Image{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}}, dir / "tiles" / "duo.png"));

@@ -51,6 +51,35 @@ TEST(RectITest, EnclosingCoversFractionsAndSaturates) {
     EXPECT_TRUE(RectI::Enclosing({std::nanf(""), 0, 10, 10}).w >= 0);
 }
 
+TEST(RectITest, CoveredTakesThePixelsWhoseCornerLiesInsideSoSharedEdgesTile) {
+    const struct {
+        Rect in;
+        RectI out;
+        const char* why;
+    } cases[] = {
+        {{0.6f, 5.9f, 10, 4.2f}, {0, 5, 10, 5}, "bottom-right corners 1..10 and 6..10"},
+        {{2, 3, 4, 5}, {2, 3, 4, 5}, "whole pixels stay as they are"},
+        {{-3.5f, -0.5f, 2, 1}, {-4, -1, 2, 1}, "negative fractions round down"},
+        {{4.2f, 7.2f, 0.3f, 0.2f}, {4, 7, 1, 1}, "a sliver keeps the pixel it falls in"},
+        {{4, 7, 0, 3}, {4, 7, 0, 3}, "no width, no pixel"},
+        {{-1e20f, 0, 2e20f, 1}, {MIN, 0, MAX, 1}, "saturated to the int range"},
+        {{std::nanf(""), 0, 5, 1}, {}, "a NaN edge covers nothing"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RectI::Covered(c.in), c.out) << c.why;
+    // Bands that share their edges at any fraction cover every row once: what a gradient or a scaled screen
+    // of touching images relies on.
+    for (const float step : {1.37f, 4.2f, 9.375f, 13.5f}) {
+        int next = 0;
+        for (int i = 0; i < 50; ++i) {
+            const float y0 = 0.3f + step * static_cast<float>(i),
+                        y1 = 0.3f + step * static_cast<float>(i + 1);
+            const RectI band = RectI::Covered({0, y0, 1, y1 - y0});
+            EXPECT_EQ(band.y, next) << "step " << step << ", band " << i;
+            next = band.y + band.h;
+        }
+    }
+}
+
 TEST(Color8Test, ClampsChannelsAndTreatsNanAsZero) {
     EXPECT_EQ(Color8::From({1, 0.5f, 0, 1}), (Color8{255, 128, 0, 255}));
     EXPECT_EQ(Color8::From({2, -1, std::nanf(""), 0.5f}), (Color8{255, 0, 0, 128}));

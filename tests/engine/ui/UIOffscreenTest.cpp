@@ -158,4 +158,63 @@ TEST_F(UIOffscreenTest, SmallScreenWithChineseTextButtonAndProgressBarReachesThe
     EXPECT_GT(countWhite(105, 293, 255, 347, minX, maxX), 150) << "the button's label is drawn";
 }
 
+// Touching images must tile the screen at every window size: the canvas scale puts their edges between
+// pixels, and an edge rounded differently on either side of a seam leaves a row (or column) of the clear
+// colour showing. A checkerboard of 20-unit squares over the whole reference area, at sizes that scale it by
+// awkward factors; every pixel inside must be one of the two colours.
+TEST_F(UIOffscreenTest, TouchingImagesLeaveNoGapAtAnyWindowSize) {
+    constexpr Color A{0.9f, 0.3f, 0.2f, 1};
+    constexpr Color B{0.2f, 0.4f, 0.9f, 1};
+    constexpr float CELL = 20;
+    struct Case {
+        int width, height;
+    };
+    for (const Case c :
+         {Case{720, 1280}, Case{600, 1000}, Case{1280, 720}, Case{1920, 1080}, Case{333, 777}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        RenderOptions options;
+        options.backend = RenderOptions::Backend::Offscreen;
+        options.width = c.width;
+        options.height = c.height;
+        std::string error;
+        auto render = CreateRenderSystem(options, &error);
+        ASSERT_TRUE(render) << error;
+        render->clearColor = Color::Black();
+        UISystem ui(engine, render.get());
+
+        auto& root = GameObject::Create("Canvas");
+        root.AddComponent<Canvas>();
+        const Vec2 reference = Canvas::REFERENCE_RESOLUTION;
+        const int columns = static_cast<int>(reference.x / CELL), rows = static_cast<int>(reference.y / CELL);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                const Vec2 centre{(static_cast<float>(column) + 0.5f) * CELL - reference.x * 0.5f,
+                                  (static_cast<float>(row) + 0.5f) * CELL - reference.y * 0.5f};
+                Shape(Ui("cell", root.transform(), centre, {CELL, CELL}), (row + column) % 2 == 0 ? A : B);
+            }
+        Tick();
+        const auto file = dir / "tiles.png";
+        ASSERT_TRUE(render->SaveScreenshot(file, &error)) << error;
+        SurfacePtr png = LoadRgba(file);
+        ASSERT_TRUE(png) << IMG_GetError();
+
+        // The reference area on the screen, one pixel in from its edges.
+        const float s =
+            std::min(static_cast<float>(c.width) / reference.x, static_cast<float>(c.height) / reference.y);
+        const int x0 = static_cast<int>(std::ceil(c.width * 0.5f - reference.x * 0.5f * s)) + 1;
+        const int x1 = static_cast<int>(std::floor(c.width * 0.5f + reference.x * 0.5f * s)) - 1;
+        const int y0 = static_cast<int>(std::ceil(c.height * 0.5f - reference.y * 0.5f * s)) + 1;
+        const int y1 = static_cast<int>(std::floor(c.height * 0.5f + reference.y * 0.5f * s)) - 1;
+        int gaps = 0, firstX = -1, firstY = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (const Color8 p = At(*png, x, y); !Near(p, Color8::From(A)) && !Near(p, Color8::From(B))) {
+                    if (gaps++ == 0) firstX = x, firstY = y;
+                }
+        EXPECT_EQ(gaps, 0) << "pixels of neither colour, the first at (" << firstX << ", " << firstY << ")";
+        Object::Destroy(&root);
+        Tick();
+    }
+}
+
 }  // namespace

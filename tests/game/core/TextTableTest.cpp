@@ -44,6 +44,22 @@ TEST_F(TextTableTest, EveryLanguageHasEveryText) {
     }
 }
 
+TEST_F(TextTableTest, NoTableNamesATextTwice) {
+    // A JSON reader keeps the last of two equal keys without a word, so a doubled id would hide a text.
+    for (const std::string& language : TextTable::Languages()) {
+        std::ifstream in(std::string(ZAVROK_SOURCE_DIR) + "/assets/Texts/" + language + ".json");
+        std::set<std::string> ids;
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::size_t open = line.find('"');
+            const std::size_t close = open == std::string::npos ? open : line.find("\":", open + 1);
+            if (close == std::string::npos) continue;
+            const std::string id = line.substr(open + 1, close - open - 1);
+            EXPECT_TRUE(ids.insert(id).second) << language << " names \"" << id << "\" twice";
+        }
+    }
+}
+
 TEST_F(TextTableTest, ChineseIsTheDefaultAndTheGameSOwnTextsStandExactly) {
     struct Case {
         std::string_view id;

@@ -227,6 +227,11 @@ TEST_F(BrokenAssets, AnIdWithoutATemplateIsNamedInTheLevelAndTheCatalogue) {
 }
 
 TEST_F(BrokenAssets, LevelsMustBeNumberedWithoutGapsAndBeAtLeastFive) {
+    // The five levels the expectations below speak of: the shipped templates past level 4 are left out.
+    for (int n = 5;
+         fs::remove(dir / ("LevelGames/Level_0" + std::to_string(n / 10) + std::to_string(n % 10) + ".json"));
+         ++n) {
+    }
     Write("LevelGames/Level_003.json", Level(7, {{HERO, ENEMY}}, {Room(0, 0), Room(1, 0)}));
     std::vector<std::string> expected = {
         File("LevelGames/Level_003.json") + ": level 7 is outside 0 to 4: levels are numbered without gaps",

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "game/gameplay/HeroMove.hpp"
 #include "game/gameplay/HeroPuppet.hpp"
+#include "game/gameplay/TextNumber.hpp"
+#include "game/rules/RoomInfo.hpp"
 #include "tests/game/gameplay/GameplayFixture.hpp"
 
 namespace game {
@@ -149,6 +154,47 @@ TEST_F(HeroMoveTest, MovesBetweenAdjacentRoomsWalkJumpOrTeleportByHowTheyTouch) 
             EXPECT_NEAR(HeroAt().x, start.x, 1e-3f);  // a jump moves only up or down
         }
         EXPECT_FLOAT_EQ(Facing(), 0.0f);
+    }
+}
+
+// The jump is drawn by the second skeleton while the hero's object stays below until it lands: the power
+// label rides with the body (up into the room above, and down again), then stands over the hero where it
+// stood before.
+TEST_F(HeroMoveTest, ThePowerLabelTravelsWithTheHeroThroughAJumpAndEndsOverHim) {
+    struct Case {
+        CellIndex from, to;
+        bool up;
+    };
+    for (const Case c : {Case{{0, 2}, {0, 1}, true}, Case{{0, 1}, {0, 2}, false}}) {
+        SCOPED_TRACE(c.up ? "up" : "down");
+        Room& from = RoomAt(c.from);
+        Hero()->HeroChangeRoom(from);
+        Hero()->SetUpComBack(false, true);
+        engine::Transform& label = Hero()->TxtPower()->transform();
+        const engine::Vec3 rest = label.LocalPosition();
+        const float startY = label.Position().y;
+        const float heroStartY = HeroAt().y;
+        int arrived = 0;
+        float farthest = 0;  // the label's widest travel from where it started, signed the way of the jump
+        bool heroStayed = true;
+        if (c.up) {
+            move->DOAnimJumpUp([&] { ++arrived; });
+        } else {
+            move->DOAnimJumpDown([&] { ++arrived; });
+        }
+        for (int i = 0; i < 600 && arrived == 0; ++i) {
+            Tick();
+            if (arrived) break;
+            heroStayed = heroStayed && std::fabs(HeroAt().y - heroStartY) < 1e-4f;
+            const float travel = (label.Position().y - startY) * (c.up ? 1.0f : -1.0f);
+            farthest = std::max(farthest, travel);
+        }
+        ASSERT_EQ(arrived, 1);
+        EXPECT_TRUE(heroStayed) << "the hero's object waits below while the jump plays";
+        EXPECT_GT(farthest, 0.8f * RoomInfo::HIGH_ROOM) << "the label went most of a floor with the body";
+        const float landed = (HeroAt().y - heroStartY) * (c.up ? 1.0f : -1.0f);
+        EXPECT_GT(landed, 0.8f * RoomInfo::HIGH_ROOM) << "one floor " << (c.up ? "up" : "down");
+        EXPECT_TRUE(engine::NearlyEqual(label.LocalPosition(), rest, 1e-4f)) << "back over the hero";
     }
 }
 

@@ -150,6 +150,11 @@ TEST_F(TextNumberCount, ATextResetsTheNumberAndDrawsInFront) {
     EXPECT_EQ(label->CurInt(), 0);
     EXPECT_EQ(mesh->sortingOrder, 1);
     EXPECT_EQ(done, 1);
+    // A label drawn further in front already (the characters' labels stand over a locked room's shade) is
+    // not sent behind it.
+    mesh->sortingOrder = 20;
+    label->Show("勇者", nullptr);
+    EXPECT_EQ(mesh->sortingOrder, 20);
 }
 
 }  // namespace

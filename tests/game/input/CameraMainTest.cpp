@@ -1,8 +1,11 @@
-// Camera framing: the fit, the room framings of the grid's edge cases, the bottom-row lift, the animation's
-// timing and interruption, the overview, and the zoom mode's boundaries.
+// Camera framing: the fit, the room framings of the grid's edge cases, the bottom-row lift and how far it may
+// go, the animation's timing and interruption, the overview, the zoom mode's boundaries, and the play area
+// between the HUD's bars.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "engine/time/Time.hpp"
 #include "game/input/CameraMain.hpp"
 #include "game/input/CameraRig.hpp"
+#include "game/input/PlayArea.hpp"
 #include "game/rules/LevelGameData.hpp"
 #include "tests/support/EngineFixture.hpp"
 
@@ -265,6 +269,62 @@ TEST_F(CameraMainTest, TheWholeLevelFitsTheScreenAndTheMinimapItsSquare) {
     EXPECT_FLOAT_EQ(main->SizeCameraFromLevelGame(level), 0.5f * (4 * W + 1) / PORTRAIT);
     main->SetUpCameraForMiniMap(Grid({"N", "N", "N"}));
     EXPECT_FLOAT_EQ(map.orthographicSize, 0.5f * (3 * H + 1));
+}
+
+TEST(BottomRowLiftTest, TheLiftGoesOnlyAsFarAsTheFramedRoomsStayInView) {
+    const struct {
+        float size;
+        float framedHeight;
+        float room;
+    } cases[] = {
+        {14.3f, 10.15f, 14.3f - 5.075f},  // a tall view: more room than the whole lift of 6.1
+        {9.15f, 10.15f, 9.15f - 5.075f},  // the band of a portrait HUD: part of it
+        {5.075f, 10.15f, 0},              // a wide band, filled by the framing's height: none
+        {4.0f, 10.15f, 0},                // never downwards
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(CameraMain::LiftRoom(c.size, c.framedHeight), c.room, 1e-4f) << c.size;
+}
+
+TEST(PlayAreaTest, BarsThatLeaveTooLittleOrMakeNoSenseAreNoBars) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        PlayArea bars;
+        PlayArea kept;
+    } cases[] = {
+        {{0.15f, 0.2f}, {0.15f, 0.2f}},
+        {{-0.1f, 0.2f}, {0, 0.2f}},
+        {{nan, 0.2f}, {0, 0.2f}},
+        {{0.5f, 0.35f}, {}},  // 15% left for the castle
+        {{1.5f, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        const PlayArea got = c.bars.Clamped();
+        EXPECT_FLOAT_EQ(got.top, c.kept.top) << c.bars.top << ", " << c.bars.bottom;
+        EXPECT_FLOAT_EQ(got.bottom, c.kept.bottom) << c.bars.top << ", " << c.bars.bottom;
+    }
+}
+
+TEST_F(CameraMainTest, ThePlayAreaIsTheViewAndEveryFitIsMadeForIt) {
+    const LevelGameData level = Grid({"NNN", "NNN"});  // 16.075 x 7.1 with the margin
+    const struct { engine::Vec2 screen; } windows[] = {{{720, 1280}}, {{1280, 720}}};
+    for (const auto& w : windows) {
+        camera->SetScreenSize(w.screen);
+        main->SetPlayArea({200.0f / 1280, 260.0f / 1280});
+        const engine::Rect view = camera->PixelRect();
+        const float scale = w.screen.y / 1280;
+        EXPECT_NEAR(view.y, 200 * scale, 1) << w.screen.x;
+        EXPECT_NEAR(view.h, w.screen.y - 460 * scale, 1) << w.screen.x;
+        const float aspect = view.w / view.h;
+        EXPECT_FLOAT_EQ(main->SizeCameraFromLevelGame(level), CameraMain::FitSize(16.075f, 7.1f, aspect));
+
+        main->SetupBound(level);
+        const float whole = CameraMain::FitSize(16.075f, 7.1f, aspect);
+        EXPECT_FLOAT_EQ(rig->bound.top, std::max(3.55f, whole)) << "zoom mode's limits are the band's too";
+        EXPECT_FLOAT_EQ(rig->bound.right, std::max(8.0375f, whole * aspect));
+        main->SetPlayArea({});
+    }
+    EXPECT_FLOAT_EQ(camera->PixelRect().y, 0) << "no bars: the whole screen";
 }
 
 }  // namespace

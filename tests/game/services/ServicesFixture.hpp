@@ -11,6 +11,7 @@
 #include "sdk/ads/FakeMediationSdk.hpp"
 #include "sdk/analytics/FakeAnalytics.hpp"
 #include "sdk/attribution/FakeAttribution.hpp"
+#include "sdk/browser/FakeBrowser.hpp"
 #include "sdk/http/FakeHttpClient.hpp"
 #include "tests/support/GameFixture.hpp"
 
@@ -28,6 +29,7 @@ inline sdk::ServiceConfig TestConfig() {
     config.attributionDevKey = "RtVZBZY0o5mUdxhQCr0viz";
     config.attributionAppId = "com.tilvex.zavrok";
     config.storePackageId = "com.tilvex.zavrok";
+    config.storeUrl = "https://store.invalid";
     config.ads.sdkKey = "test-sdk-key";
     config.ads.mediationPlatform = "HouseMediation";
     config.ads.interstitialAdUnitId = INTER_ID;
@@ -39,7 +41,8 @@ inline sdk::ServiceConfig TestConfig() {
 
 /// Built before the engine and gone after it: the managers read the services until their last OnDestroy.
 struct ServiceDoubles {
-    ServiceDoubles() : services(TestConfig(), game::Services::Parts{&http, &analytics, &attribution, &ads}) {
+    ServiceDoubles()
+        : services(TestConfig(), game::Services::Parts{&http, &analytics, &attribution, &ads, &browser}) {
         services.player.level = [this] { return level; };
         services.player.addTurnWatchReward = [this] { ++turnWatchReward; };
         services.appVersion = "0.1.0";
@@ -49,6 +52,7 @@ struct ServiceDoubles {
     sdk::FakeAnalytics analytics;
     sdk::FakeAttribution attribution;
     sdk::FakeMediationSdk ads;
+    sdk::FakeBrowser browser;
     game::Services services;
     int level = 5;
     int turnWatchReward = 0;

@@ -116,7 +116,7 @@ TEST_F(ShippedFrameTest, TheHomeFrameIsWiredFromItsTemplate) {
     EXPECT_FLOAT_EQ(show[1]->TotalDuration(), 0.35f);
     Tick(60);
     EXPECT_EQ(home->btn_Play->GetComponent<engine::RectTransform>()->AnchoredPosition(),
-              (engine::Vec2{0, -480}));
+              (engine::Vec2{0, 200}));
     EXPECT_EQ(home->transform().Find("Panel")->LocalScale(), engine::Vec3::One());
 }
 

@@ -96,7 +96,7 @@ TEST_F(ScreenshotTest, LoadingScreenHalfwayAndTheHomeScreen) {
     ASSERT_EQ(ActiveFrameNames(), std::vector<std::string>{"HomeFrame"});
     SurfacePtr home = Shot("home.png");
     ASSERT_TRUE(home);
-    EXPECT_TRUE(Near(At(*home, 130, 585), {0x3C, 0xC4, 0x6B})) << "the play button, below its label";
+    EXPECT_TRUE(Near(At(*home, 130, 560), {0x3C, 0xC4, 0x6B})) << "the play button, below its label";
     EXPECT_TRUE(Near(At(*home, 5, 5), {0x2E, 0x3A, 0x87}, 16)) << "the sky's top";
 
     std::string error;

@@ -72,6 +72,20 @@ TEST_F(TextNotifyTest, ANoticeRisesAndVanishesAndASecondOneRestartsTheRise) {
     EXPECT_FLOAT_EQ(Height(), notice->hightMore);
 }
 
+TEST_F(TextNotifyTest, TheRiseSlowsDownAsItNearsItsHeight) {
+    Tick();
+    notice->Show("rising");
+    const float duration = notice->timeDisapear;
+    // Out-quint: a fifth of the time covers two thirds of the height, half of it nearly all.
+    Seconds(duration * 0.2f);
+    const float early = Height() / notice->hightMore;
+    EXPECT_NEAR(early, 1 - std::pow(0.8f, 5.0f), 0.06f);
+    Seconds(duration * 0.3f);
+    const float middle = Height() / notice->hightMore;
+    EXPECT_NEAR(middle, 1 - std::pow(0.5f, 5.0f), 0.03f);
+    EXPECT_LT(middle - early, early) << "the second stretch rises less than the first";
+}
+
 TEST_F(TextNotifyTest, ANoticeOfTheFrameTheLineWasBuiltInStaysOnScreen) {
     EventDispatcher::Dispatch(EventKey::Notice(NoticeText::HERO_BUSY));
     Tick();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "engine/platform/AtomicFile.hpp"
 #include "engine/platform/Log.hpp"
@@ -20,8 +21,8 @@ namespace fs = std::filesystem;
 
 TEST(ServiceConfigTest, FolderIsChosenByOptionThenEnvironmentThenBesideTheProgram) {
     testsupport::ScratchDir dir;
-    for (const char* folder :
-         {"named", "env", "app/config", "src/config", "src/build", "work/config", "bare"}) {
+    for (const char* folder : {"named", "env", "app/config", "src/config", "src/build", "work/config", "bare",
+                               "usr/bin", "usr/share/zavrok/config"}) {
         fs::create_directories(dir / folder);
     }
     struct Case {
@@ -39,6 +40,7 @@ TEST(ServiceConfigTest, FolderIsChosenByOptionThenEnvironmentThenBesideTheProgra
         {"a missing environment folder is not replaced", "", "missing", "app", "work", nullptr},
         {"config beside the program", "", "", "app", "work", "app/config"},
         {"config of the source tree above a build folder", "", "", "src/build", "work", "src/config"},
+        {"installed: share/zavrok beside bin", "", "", "usr/bin", "work", "usr/share/zavrok/config"},
         {"config in the working folder", "", "", "bare", "work", "work/config"},
         {"none anywhere", "", "", "bare", "bare", nullptr},
     };
@@ -214,7 +216,8 @@ TEST(ShippedConfigTest, HoldsEveryValueInItsDeploymentForm) {
         EXPECT_GT(format->revenue, 0.0);
     }
 
-    // The shipped remote settings are the game's local defaults.
+    // The shipped remote settings are the game's local defaults, except that they keep interstitials off the
+    // tutorial levels and app-open ads off (none over the loading screen of a first start).
     const std::optional<std::string> text = engine::ReadFile(config.RemoteSettingsLocation());
     ASSERT_TRUE(text.has_value());
     const auto remote = RemoteValues::ParseDocument(*text);
@@ -222,10 +225,13 @@ TEST(ShippedConfigTest, HoldsEveryValueInItsDeploymentForm) {
     RemoteValues values;
     values.SetFetched(*remote);
     values.Activate();
-    for (const char* key :
-         {"turnon_ads_tutorial", "turnon_ads_start_game", "turnon_ads_end_game", "turnon_aoa"}) {
+    const std::pair<const char*, bool> switches[] = {{"turnon_ads_tutorial", false},
+                                                     {"turnon_ads_start_game", true},
+                                                     {"turnon_ads_end_game", true},
+                                                     {"turnon_aoa", false}};
+    for (const auto& [key, on] : switches) {
         EXPECT_EQ(remote->count(key), 1u) << key;
-        EXPECT_TRUE(values.GetBool(key)) << key;
+        EXPECT_EQ(values.GetBool(key), on) << key;
     }
     for (const char* key : {"time_active", "time_inter_capping", "time_inter_capping_2reward"}) {
         EXPECT_EQ(values.GetDouble(key), 30.0) << key;
