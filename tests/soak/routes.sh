@@ -128,14 +128,19 @@ steps_from() {
 
 # What leads from a won level (player level WON) to the next one, up to the next level's until-idle. With the
 # result screens (assets/Frames/VictoryFrame.json): the doubled reward, free after the first win, or the next
-# button, which comes three seconds after the screen; the reward's icons land. Without them: home, and play
-# again. BETWEEN_FILE (when set) holds the lines instead.
+# button, which comes three seconds after the screen; the reward's icons land. The wins of levels 1, 6, 11 ...
+# ask for a rating on top of the victory screen (assets/Frames/RateFrame.json): three stars close it and leave
+# the request to come again. Without result screens: home, and play again. BETWEEN_FILE (when set) holds the
+# lines instead.
 between_levels() {
   if [ -n "${BETWEEN_FILE:-}" ]; then
     grep -v -E '^\s*(#|$)' "$BETWEEN_FILE"
   elif [ -f "$SOAK_SOURCE/assets/Frames/VictoryFrame.json" ]; then
     if [ "$1" = 0 ]; then
       printf '%s\n' "wait 1.2" "click btn_Ads" "wait 1.5" "until-idle"
+    elif [ $(($1 % 5)) = 1 ] && [ -f "$SOAK_SOURCE/assets/Frames/RateFrame.json" ]; then
+      printf '%s\n' "wait 1.2" "click btn_Star2" "click btnRate" "wait 3.1" "click btn_BtnNextLevel" "wait 1.5" \
+        "until-idle"
     else
       printf '%s\n' "wait 1.2" "wait 3.1" "click btn_BtnNextLevel" "wait 1.5" "until-idle"
     fi

@@ -4,7 +4,7 @@
 // fuzz-sources: game/data/PlayerDataJson.cpp engine/platform/RecordFile.cpp engine/platform/AtomicFile.cpp
 // fuzz-sources: engine/platform/RecordHealth.cpp engine/platform/Clock.cpp engine/platform/DateTime.cpp
 // fuzz-sources: engine/platform/Log.cpp
-// fuzz-seeds: tests/game/data/golden tests/e2e/level1_route.data tools/fuzz/seeds/player_record
+// fuzz-seeds: tests/game/data/golden tools/fuzz/seeds/player_record
 // fuzz-max-len: 65536
 
 #include <cstddef>

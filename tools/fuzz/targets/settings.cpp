@@ -7,6 +7,8 @@
 // fuzz-sources: engine/platform/DateTime.cpp engine/platform/Log.cpp
 // fuzz-seeds: tools/fuzz/seeds/settings
 // fuzz-max-len: 16384
+// Each input runs the file code, whose many features make the entropic schedule cost half the time.
+// fuzz-flags: -entropic=0
 
 #include <unistd.h>
 
