@@ -97,19 +97,27 @@ state_field() {
 }
 
 # The index of the step of STEPS (route_steps output) that ends in ROOM with POWER: the first after the start
-# whose room matches and whose power matches or is not stated; else the start (0) when its room matches or is
-# not stated (a solver's route does not state it). Nothing when none does.
+# whose room matches and whose power matches or is not stated, from step FROM on ($4, default 0) when one
+# there does; else the start (0) when its room matches or is not stated (a solver's route does not state it).
+# Nothing when none does.
 step_at() {
-  local steps=$1 room=$2 power=$3 i=0 r p c start_room=""
+  local steps=$1 room=$2 power=$3 from=${4:-0} i=0 r p c start_room="" found=""
   while IFS=$'\t' read -r r p c; do
     if [ $i = 0 ]; then
       start_room=$r
     elif [ "$r" = "$room" ] && { [ "$p" = "$power" ] || [ "$p" = "-" ]; }; then
-      echo $i
-      return 0
+      [ -z "$found" ] && found=$i
+      if [ $i -ge "$from" ]; then
+        echo $i
+        return 0
+      fi
     fi
     i=$((i + 1))
   done <<<"$steps"
+  if [ -n "$found" ]; then
+    echo "$found"
+    return 0
+  fi
   if [ "$start_room" = "-" ] || [ "$start_room" = "$room" ]; then
     echo 0
     return 0
