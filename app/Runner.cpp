@@ -18,7 +18,7 @@
 #include "game/GameSetup.hpp"
 #include "game/GameState.hpp"
 #include "game/core/TextTable.hpp"
-#include "game/data/PlayerDataJson.hpp"
+#include "game/data/PlayerRecordJson.hpp"
 #include "game/services/PlayerLink.hpp"
 #include "game/services/RegisterServices.hpp"
 #include "game/services/Services.hpp"

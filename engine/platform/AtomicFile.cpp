@@ -1,9 +1,12 @@
 #include "engine/platform/AtomicFile.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +21,10 @@ namespace {
 
 // Later files of one second get a serial; past this many something else is wrong with the folder.
 constexpr int MAX_SERIAL = 1000;
+
+// A temporary is the target's name, this mark and mkstemp's six letters or digits.
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+constexpr std::size_t TEMPORARY_LETTERS = 6;
 
 void SetError(std::string* error, std::string_view what, const std::filesystem::path& path, int errnoValue) {
     if (!error) return;
@@ -102,7 +109,8 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
 
     // mkstemp gives a name no other writer uses, in the same folder so that the rename stays on one file
     // system.
-    std::string pattern = (folder / (path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern =
+        (folder / (path.filename().string() + std::string(TEMPORARY_MARK) + "XXXXXX")).string();
     std::vector<char> tempName(pattern.begin(), pattern.end());
     tempName.push_back('\0');
     FileDescriptor fd(::mkstemp(tempName.data()));
@@ -110,6 +118,8 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
         SetError(error, "cannot create a temporary file in", folder, errno);
         return false;
     }
+    // Held until the descriptor closes: a sweep of left temporaries (another process starting) passes it by.
+    ::flock(fd.Get(), LOCK_EX);
     const std::filesystem::path tempPath(tempName.data());
     auto fail = [&](std::string_view what, const std::filesystem::path& subject) {
         int saved = errno;
@@ -181,6 +191,28 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::stri
     if (read.status == ReadStatus::Read) return std::move(read.content);
     if (error) *error = std::move(read.error);
     return std::nullopt;
+}
+
+std::vector<std::filesystem::path> RemoveLeftTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(TEMPORARY_MARK);
+    std::vector<std::filesystem::path> candidates;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + TEMPORARY_LETTERS && name.compare(0, prefix.size(), prefix) == 0 &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                        [](unsigned char c) { return std::isalnum(c) != 0; }))
+            candidates.push_back(entry.path());
+    }
+    std::vector<std::filesystem::path> removed;
+    for (const std::filesystem::path& candidate : candidates) {
+        FileDescriptor fd(::open(candidate.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info {};
+        if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) continue;  // a live write holds it
+        if (::unlink(candidate.c_str()) == 0) removed.push_back(candidate);
+    }
+    return removed;
 }
 
 std::filesystem::path CorruptPath(const std::filesystem::path& path, DateTime stamp, int serial) {

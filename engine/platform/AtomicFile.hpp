@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/DateTime.hpp"
 
@@ -14,9 +15,15 @@ namespace engine {
 
 /// Writes `content` to `path` through a temporary file in the same folder (write, flush, fsync, rename
 /// over). Creates missing parent folders. On failure the old file is untouched, no temporary is left
-/// behind, `error` (when given) names what failed, and the result is false.
+/// behind, `error` (when given) names what failed, and the result is false. The temporary, "NAME.tmp-XXXXXX",
+/// is locked (flock) while it is written, so that RemoveLeftTemporaries never takes it.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content,
                      std::string* error = nullptr);
+
+/// Removes the temporaries of `path` that writes cut off before their rename left in its folder (a killed
+/// process): regular files named "NAME.tmp-" and six letters or digits that no live write holds locked. The
+/// removed paths.
+std::vector<std::filesystem::path> RemoveLeftTemporaries(const std::filesystem::path& path);
 
 /// How a whole-file read ended.
 enum class ReadStatus {

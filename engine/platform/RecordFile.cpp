@@ -35,6 +35,11 @@ bool RecordFile::WritesBlocked() const {
 
 RecordLoad RecordFile::Load(const Parser& parse) {
     const DateTime stamp = health_ ? health_->Now() : Clock().Now();
+    // A save killed before its rename leaves its temporary; without this sweep they would pile up run after
+    // run.
+    for (const std::filesystem::path& left : RemoveLeftTemporaries(path_))
+        Log::Info(fmt::format("{} removed {}: the temporary of a save that was cut off", lines_.tag,
+                              left.string()));
     FileRead read = ReadRegularFile(path_, MAX_BYTES);
     std::string why;
     switch (read.status) {

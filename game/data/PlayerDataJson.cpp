@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/RecordFields.hpp"
-#include "game/data/DataManager.hpp"
 
 namespace game {
 namespace {
@@ -76,6 +75,10 @@ std::string WritePlayerDataCompact(const PlayerData& data) {
     return engine::record::WriteObject<Json>(Fields{}, data, -1);
 }
 
+Json PlayerDataToJson(const PlayerData& data) {
+    return engine::record::ToJson<Json>(Fields{}, data);
+}
+
 std::optional<PlayerData> ReadPlayerData(std::string_view text, const PlayerData& base, std::string* error,
                                          engine::RecordIssues* issues) {
     PlayerData data = base;
@@ -86,13 +89,6 @@ std::optional<PlayerData> ReadPlayerData(std::string_view text, const PlayerData
     }
     if (issues) *issues = std::move(parsed.issues);
     return data;
-}
-
-Json PlayerRecordJson() {
-    // Asked at any time: look without the accessor's error line when there is no data manager.
-    const DataManager* manager = DataManager::Find();
-    const PlayerData* data = manager ? manager->LoadedPlayerData() : nullptr;
-    return data ? engine::record::ToJson<Json>(Fields{}, *data) : Json(nullptr);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// PlayerDataJson: the player record as JSON text, the form of "GameData.dat" and of the script state.
+// PlayerDataJson: the player record as JSON, the form of "GameData.dat" and of the script state. Needs no
+// running engine (the running game's record for the state is PlayerRecordJson).
 
 #include <cstddef>
 #include <optional>
@@ -28,6 +29,8 @@ inline constexpr std::size_t MAX_RECORD_CLAIMS = 1000;
 std::string WritePlayerData(const PlayerData& data);
 /// The same object on one line, without spaces.
 std::string WritePlayerDataCompact(const PlayerData& data);
+/// The same object as a JSON value: the file's fields in the file's order.
+nlohmann::ordered_json PlayerDataToJson(const PlayerData& data);
 
 /// Reads a record leniently on top of `base` (the new player's values): a missing field keeps the base's
 /// value and unknown fields are ignored. A field that does not fit (another JSON type, a number beyond the
@@ -37,9 +40,5 @@ std::string WritePlayerDataCompact(const PlayerData& data);
 std::optional<PlayerData> ReadPlayerData(std::string_view text, const PlayerData& base,
                                          std::string* error = nullptr,
                                          engine::RecordIssues* issues = nullptr);
-
-/// The running game's record as the file holds it (the same fields in the same order), null while there is
-/// none. Never loads nor logs (the script interface's state asks at any time).
-nlohmann::ordered_json PlayerRecordJson();
 
 }  // namespace game

@@ -1,10 +1,16 @@
-// A record file: the five ways a load ends, what is kept of a file that cannot be used, atomic saves with
-// their log lines, and what the run's record health remembers and tells.
+// A record file: the five ways a load ends, what is kept of a file that cannot be used, the temporaries of
+// cut-off saves swept at a load, atomic saves with their log lines, and what the run's record health
+// remembers and tells.
 
 #include "engine/platform/RecordFile.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -141,6 +147,38 @@ TEST_F(RecordFileTest, AFileThatCannotBeReadIsLeftInPlaceAndNotWrittenOverThisRu
         EXPECT_EQ(runHealth.TakeUntold(), RecordHealth::Problem::Unreadable);
         EXPECT_EQ(runHealth.TakeUntold(), std::nullopt) << "the refused saves are not told again";
     }
+}
+
+TEST_F(RecordFileTest, ALoadRemovesTheTemporariesOfCutOffSavesOfItsFileAndNothingElse) {
+    ASSERT_TRUE(WriteFileAtomic(Path(), "ok"));
+    auto write = [&](const std::string& name, std::string_view text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+    };
+    // What saves killed between their temporary and its rename leave behind: empty or half written.
+    write("GameData.dat.tmp-a1B2c3", "");
+    write("GameData.dat.tmp-ZZZZZZ", "{\"Lev");
+    // Not ours to remove: other names, another record's temporary, a kept file, one a live save holds.
+    write("GameData.dat.tmp-notes", "x");
+    write("GameData.dat.tmp-a1B2c3d", "x");
+    write("GameLevelSave.dat.tmp-a1B2c3", "x");
+    write("GameData.dat.corrupt-20261218-093015", "x");
+    write("GameData.dat.tmp-live00", "{");
+    const int live = ::open((dir / "GameData.dat.tmp-live00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    EXPECT_EQ(File().Load(Parse), RecordLoad::Loaded);
+    ::close(live);
+    EXPECT_EQ(dir.Entries(),
+              (std::vector<std::string>{"GameData.dat", "GameData.dat.corrupt-20261218-093015",
+                                        "GameData.dat.tmp-a1B2c3d", "GameData.dat.tmp-live00",
+                                        "GameData.dat.tmp-notes", "GameLevelSave.dat.tmp-a1B2c3"}));
+    for (const char* name : {"GameData.dat.tmp-a1B2c3", "GameData.dat.tmp-ZZZZZZ"}) {
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "[T] removed " + (dir / name).string() +
+                                                     ": the temporary of a save that was cut off"))
+            << name;
+    }
+    EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 TEST_F(RecordFileTest, ASaveLogsThePathAtInfoAndTheContentOnlyAtDebug) {

@@ -14,6 +14,7 @@
 #include "engine/platform/RecordHealth.hpp"
 #include "game/core/NoticeText.hpp"
 #include "game/data/PlayerDataJson.hpp"
+#include "game/data/PlayerRecordJson.hpp"
 #include "tests/game/data/RecordTestSupport.hpp"
 #include "tests/support/FifoGuard.hpp"
 
@@ -299,6 +300,21 @@ TEST_F(PlayerDataFileTest, StartLoadsTheRecordBeforeTheCataloguesAndLogsThePath)
     EXPECT_EQ(Record().Level, 5);
     EXPECT_EQ(manager.LstQuestData().size(), 12u) << "the quest catalogue is loaded once at start";
     EXPECT_TRUE(log.Contains(SaveFile().string()));
+}
+
+TEST_F(PlayerDataFileTest, AStartRemovesWhatSavesKilledBeforeTheirRenameLeft) {
+    // A kill loop left these: a save killed after it made its temporary, and one killed halfway through
+    // writing.
+    WriteText(SaveFile(), R"({"Level": 9})");
+    const auto empty = folder.path / "GameData.dat.tmp-0aZ9xQ";
+    const auto half = folder.path / "GameData.dat.tmp-Kq71mB";
+    WriteText(empty, "");
+    WriteText(half, R"({"Level": 10, "Even)");
+    StartDataManager();
+    EXPECT_EQ(Record().Level, 9);
+    EXPECT_FALSE(std::filesystem::exists(empty));
+    EXPECT_FALSE(std::filesystem::exists(half));
+    EXPECT_FALSE(std::filesystem::exists(KeptFile())) << "a temporary is no damaged record";
 }
 
 TEST_F(PlayerDataFileTest, AFileThatCannotBeReadIsLeftAloneToldAndNeverWrittenOver) {
