@@ -56,7 +56,6 @@ TEST(PlayStillAllocationTest, DISABLED_StandingStillFrameDoesNotAllocate) {
         allocations = count.Count();
     }
     EXPECT_EQ(allocations, 0) << "allocations in 30 frames standing still";
-    << "allocations in 30 frames standing still, beyond presenting";
     const engine::RenderStats after = runner.GetBackend().Render()->Device().Stats();
     EXPECT_EQ(after.frames - before.frames, 30u) << "every frame was drawn";
     EXPECT_GT(after.framesPartial - before.framesPartial, 0u) << "the idle characters were redrawn";
