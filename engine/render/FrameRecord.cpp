@@ -224,7 +224,7 @@ void FrameRecord::Damage(const FrameRecord& before, std::vector<RectI>& areas) c
         for (int k = 0; k < LOOK_AHEAD && !found; ++k) {
             if (ib < b.size() && b[ib].Same(a[i], *this, before))
                 found = 1;
-            else if (ia < a.size() && a[ia].Same(b[j], *this, before))
+            else if (ia < a.size() && a[ia].Same(b[j], before, *this))
                 found = 2;
             else {
                 ib = next(b, ib + 1);

@@ -165,7 +165,13 @@ void SdlRenderDevice::SubmitRects(std::span<const Rect> rects, Color8 c) {
     sdlRects_.resize(rects.size());
     for (size_t i = 0; i < rects.size(); ++i)
         sdlRects_[i] = SDL_FRect{rects[i].x - origin_.x, rects[i].y - origin_.y, rects[i].w, rects[i].h};
-    SDL_RenderFillRectsF(renderer_, sdlRects_.data(), static_cast<int>(sdlRects_.size()));
+    // SDL copies a batch into a heap buffer once it passes its 128-byte stack limit, on every call: batches
+    // of seven rectangles stay on its stack, so a steady frame allocates nothing.
+    constexpr size_t STACK_BATCH = 128 / sizeof(SDL_FRect) - 1;
+    for (size_t first = 0; first < sdlRects_.size(); first += STACK_BATCH) {
+        const size_t count = std::min(STACK_BATCH, sdlRects_.size() - first);
+        SDL_RenderFillRectsF(renderer_, sdlRects_.data() + first, static_cast<int>(count));
+    }
 }
 
 void SdlRenderDevice::ClearSurface(Color8 c) {

@@ -56,6 +56,20 @@ TEST(FrameRecordTest, DamageCoversExactlyWhatChanged) {
     ASSERT_EQ(damage.size(), 2u);
     EXPECT_EQ(damage[1], (RectI{94, 9, 6, 22})) << "cut to the clip the call draws in";
 
+    // A dropped batch of spans: the batches after it sit elsewhere in each frame's buffer, and each is
+    // compared against its own frame's spans.
+    const Rect dropped[] = {{10, 50, 5, 1}};
+    const Rect kept[] = {{120, 40, 30, 1}, {121, 41, 28, 1}, {122, 42, 26, 1}};
+    before.Reset(SURFACE);
+    before.AddRects(dropped, RED);
+    before.AddRects(kept, BLUE);
+    after.Reset(SURFACE);
+    after.AddRects(kept, BLUE);
+    after.Damage(before, damage);
+    ASSERT_EQ(damage.size(), 1u) << "a dropped call, the calls after it still matched";
+    EXPECT_EQ(damage[0], (RectI{9, 49, 7, 3}));
+    Frame(before);
+
     after.Reset({300, 100});
     after.Damage(before, damage);
     ASSERT_EQ(damage.size(), 1u) << "a new surface size redraws everything";

@@ -14,47 +14,17 @@
 #include "engine/render/ShapeRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
+#include "tests/support/AllocationCount.hpp"
 #include "tests/support/EngineFixture.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-// ASan reports every allocation to installed hooks; its header is not shipped with g++ 12, so declare it.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, size_t),
-                                                         void (*freeHook)(const volatile void*));
-#endif
 
 using namespace engine;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-// Hooks cannot be removed once installed: they only count while a test on this thread asks them to.
-thread_local long* allocationCounter = nullptr;
-void CountAllocation(const volatile void*, size_t) {
-    if (allocationCounter) ++*allocationCounter;
-}
-void IgnoreFree(const volatile void*) {}
-
-/// Counts the heap allocations made on this thread while alive.
-class AllocationCount {
-public:
-    AllocationCount() {
-        static const bool installed =
-            __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
-        (void)installed;
-        allocationCounter = &count_;
-    }
-    ~AllocationCount() { allocationCounter = nullptr; }
-    long Count() const { return count_; }
-
-private:
-    long count_ = 0;
-};
-#endif
-
 class SteadyFrameAllocationTest : public enginetest::EngineTest {};
 
 TEST_F(SteadyFrameAllocationTest, SteadyFrameDoesNotAllocate) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(ZAVROK_COUNTS_ALLOCATIONS)
     GTEST_SKIP() << "allocations are counted through the sanitizer's hooks (ZAVROK_SANITIZE=ON)";
 #else
     auto device = std::make_unique<NullRenderDevice>();
@@ -88,12 +58,12 @@ TEST_F(SteadyFrameAllocationTest, SteadyFrameDoesNotAllocate) {
     system.RenderFrame();
 
     {
-        AllocationCount control;
+        testsupport::AllocationCount control;
         std::vector<char> probe(1000);
         asm volatile("" : : "g"(probe.data()) : "memory");  // keep the allocation from being optimised away
         ASSERT_GT(control.Count(), 0) << "the counter must see allocations";
     }
-    AllocationCount count;
+    testsupport::AllocationCount count;
     for (int i = 0; i < 10; ++i) system.RenderFrame();
     EXPECT_EQ(count.Count(), 0) << "allocations in 10 steady frames";
     EXPECT_GT(null.Stats().texts, 200u) << "the frames did draw";
