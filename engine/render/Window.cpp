@@ -98,14 +98,20 @@ std::string OpenGlRenderer() {
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
     std::unique_ptr<Window> w(new Window());
     w->offscreen_ = options.offscreen;
+    if (!StartVideo(options.offscreen, error)) return nullptr;
+    w->video_.started = true;
+    // SDL falls back to its offscreen driver by itself when no display answers: nothing there to accelerate,
+    // and probing its OpenGL would only load a software rasteriser.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool noDisplay =
+        options.offscreen ||
+        (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy"));
     const bool tryAccelerated = options.renderer == RendererChoice::Accelerated ||
-                                (options.renderer == RendererChoice::Automatic && !options.offscreen);
+                                (options.renderer == RendererChoice::Automatic && !noDisplay);
     if (!tryAccelerated) {
         // Normal priority: an environment variable of the same name still wins, as SDL intends.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    if (!StartVideo(options.offscreen, error)) return nullptr;
-    w->video_.started = true;
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
