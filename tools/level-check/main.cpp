@@ -13,24 +13,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The source assets by default: "assets" beside the binary, then ../assets from the binary, then the working
-// folder.
-fs::path FindAssets() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (const fs::path& candidate :
-             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
-            if (fs::is_directory(candidate, ec)) return candidate;
-        }
-    }
-    return fs::current_path(ec) / "assets";
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     CLI::App app{
         "Checks the level templates and the item, character and quest catalogues of an assets folder."};
@@ -40,7 +22,7 @@ int main(int argc, char** argv) {
 
     // Every problem is printed below with its file; the loader's own log lines would only repeat them.
     engine::Log::SetEnabled(false);
-    const fs::path dir = assets.empty() ? FindAssets() : fs::path(assets);
+    const fs::path dir = assets.empty() ? levelsolve::DefaultAssetsDir() : fs::path(assets);
     game::AssetCheck result = game::ValidateAssets(dir);
     // A level that is fine but cannot be won fails too: the solver proves each one winnable.
     if (result.Ok()) {

@@ -12,26 +12,9 @@
 #include "engine/platform/Log.hpp"
 #include "tools/level-edit/Editor.hpp"
 #include "tools/level-edit/LevelFile.hpp"
+#include "tools/level-solve/Campaign.hpp"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The source assets by default: "assets" beside the binary, then ../assets from the binary, then the working
-// folder.
-fs::path FindAssets() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (const fs::path& candidate :
-             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
-            if (fs::is_directory(candidate, ec)) return candidate;
-        }
-    }
-    return fs::current_path(ec) / "assets";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Edits a level template: the grid, rooms, characters and powers; solves it and plays it."};
@@ -51,7 +34,7 @@ int main(int argc, char** argv) {
     app.add_option("--height", height, "window height in pixels")->check(CLI::Range(200, 4000));
     CLI11_PARSE(app, argc, argv);
 
-    const fs::path assets = assetsDir.empty() ? FindAssets() : fs::path(assetsDir);
+    const fs::path assets = assetsDir.empty() ? levelsolve::DefaultAssetsDir() : fs::path(assetsDir);
     if (file.empty() && level >= 0)
         file = (assets / "LevelGames" / fmt::format("Level_{:03}.json", level)).string();
     if (file.empty()) {

@@ -60,4 +60,17 @@ std::optional<std::string> Problem(const LevelReport& report) {
                        report.solution.states);
 }
 
+std::filesystem::path DefaultAssetsDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const fs::path& candidate :
+             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
+            if (fs::is_directory(candidate, ec)) return candidate;
+        }
+    }
+    return fs::current_path(ec) / "assets";
+}
+
 }  // namespace levelsolve

@@ -50,4 +50,8 @@ std::vector<LevelReport> SolveCampaign(const Assets& assets, const std::vector<i
 /// when the solver finds its win.
 std::optional<std::string> Problem(const LevelReport& report);
 
+/// The tools' source assets when none are given: "assets" beside the binary, then ../assets from it (a build
+/// folder in the source tree), then the working folder's.
+std::filesystem::path DefaultAssetsDir();
+
 }  // namespace levelsolve

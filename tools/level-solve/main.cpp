@@ -20,20 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The source assets by default: "assets" beside the binary, then ../assets from the binary, then the working
-// folder.
-fs::path FindAssets() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (const fs::path& candidate :
-             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
-            if (fs::is_directory(candidate, ec)) return candidate;
-        }
-    }
-    return fs::current_path(ec) / "assets";
-}
-
 std::string Verdict(const levelsolve::LevelReport& r) {
     if (const auto problem = levelsolve::Problem(r)) return *problem;
     return fmt::format("won in {} moves, final power {}", r.solution.moves.size(), r.solution.finalPower);
@@ -91,7 +77,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::SetEnabled(false);
-    const fs::path dir = assetsDir.empty() ? FindAssets() : fs::path(assetsDir);
+    const fs::path dir = assetsDir.empty() ? levelsolve::DefaultAssetsDir() : fs::path(assetsDir);
     const levelsolve::Assets assets(dir);
     const auto start = std::chrono::steady_clock::now();
     const std::vector<levelsolve::LevelReport> reports = levelsolve::SolveCampaign(assets, levels);
