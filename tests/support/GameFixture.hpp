@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/Engine.hpp"
 #include "engine/platform/Log.hpp"
@@ -31,6 +32,15 @@ protected:
         return c;
     }
     void Tick(int frames = 1, float dt = STEP) { testsupport::TickFrames(engine, frames, dt); }
+    void Seconds(float s) { testsupport::TickSeconds(engine, s); }
+    /// Ticks until `done` holds, for at most `seconds` of game time; whether it holds.
+    bool Until(const std::function<bool()>& done, float seconds = 10) {
+        for (int i = 0; i < static_cast<int>(seconds / STEP); ++i) {
+            if (done()) return true;
+            Tick();
+        }
+        return done();
+    }
     /// A data folder of the test's own, so saves never land in the working folder; removed with the test.
     testsupport::ScratchDir data;
     engine::Engine engine;

@@ -61,7 +61,6 @@ protected:
         ASSERT_TRUE(engine.Scenes().LoadScene(scene));
         Tick();
     }
-    void Seconds(float s) { testsupport::TickSeconds(engine, s); }
     /// Flies and counts the callbacks.
     void Fly(const ItemStack& stack) {
         flyIn->StartCollection(stack, START, [this] { ++callbacks; });

@@ -37,7 +37,6 @@ protected:
     static engine::TrackEntry* Current(engine::GameObject& go) {
         return go.GetComponent<SkeletonGraphic>()->GetAnimationState().GetCurrent(0);
     }
-    void Seconds(float s) { testsupport::TickSeconds(engine, s); }
 
     engine::SkeletonLibrary skeletons;
 };

@@ -48,14 +48,6 @@ protected:
     // The text table is the game's static hub: the next test starts in the default language again.
     void TearDown() override { game::TextTable::SetLanguage(game::TextTable::DEFAULT_LANGUAGE); }
 
-    bool Until(const std::function<bool()>& done, float seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / gametest::STEP); ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
-    void Seconds(float s) { testsupport::TickSeconds(engine, s); }
     /// A tap on the topmost visible button of that name, as the player makes it.
     void Click(const std::string& name) {
         std::string error;

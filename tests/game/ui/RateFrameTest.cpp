@@ -62,14 +62,6 @@ protected:
         }));
     }
 
-    bool Until(const std::function<bool()>& done, float seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / gametest::STEP); ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
-    void Seconds(float s) { testsupport::TickSeconds(engine, s); }
     void Click(const std::string& name) {
         std::string error;
         ASSERT_TRUE(ui.ClickByName(name, &error)) << error;

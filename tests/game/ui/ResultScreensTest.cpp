@@ -57,17 +57,9 @@ protected:
         ASSERT_TRUE(UntilIdle());
     }
 
-    bool Until(const std::function<bool()>& done, float seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / gametest::STEP); ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
     bool UntilIdle() {
         return Until([this] { return Flow().Hero() && Flow().Hero()->STTHero() == HeroMain::Status::IDLE; });
     }
-    void Seconds(float s) { testsupport::TickSeconds(engine, s); }
     /// A tap on the visible button of that name, as the player makes it.
     void Click(const char* name) {
         std::string error;

@@ -81,7 +81,6 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         return enginetest::LoadRgba(file);
     }
-    void Seconds(float s) { testsupport::TickSeconds(engine, s); }
 
     engine::AudioSystem audio;
     std::unique_ptr<engine::RenderSystem> render;

@@ -67,14 +67,6 @@ protected:
                    !SceneManagerLoad::Instance()->background->ActiveSelf();
         }));
     }
-    bool Until(const std::function<bool()>& done, float seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / gametest::STEP); ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
-    void Seconds(float s) { testsupport::TickSeconds(engine, s); }
     /// A tap on the topmost visible button of that name, as the player makes it.
     void Click(const char* name) {
         std::string error;

@@ -76,7 +76,6 @@ protected:
     engine::Text& Label(engine::GameObject& parent, const char* name) {
         return UIObject(name, &parent).AddComponent<engine::Text>();
     }
-    void Seconds(float s) { testsupport::TickSeconds(engine, s); }
     PlayerData& Player() { return *DataManager::Instance()->PlayerData(); }
 };
 
