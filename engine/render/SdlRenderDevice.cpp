@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <fmt/format.h>
@@ -32,7 +31,6 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::vector<FontC
             !SDL_ISPIXELFORMAT_FOURCC(format))
             targetFormat_ = format;
     }
-    IMG_Init(IMG_INIT_PNG);
     // SDL2_ttf counts its initialisations, so other users of it are not disturbed by our TTF_Quit.
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) {
@@ -100,11 +98,19 @@ TextureId SdlRenderDevice::LoadTexture(const std::filesystem::path& file) {
     const std::string key = file.string();
     if (auto it = byFile_.find(key); it != byFile_.end()) return it->second;
     TextureId id = 0;
-    if (SDL_Texture* texture = IMG_LoadTexture(renderer_, key.c_str())) {
-        id = Adopt(texture);
-    } else {
-        Log::Error(fmt::format("[Render] cannot load texture {}: {}", key, IMG_GetError()));
+    std::string error;
+    if (std::optional<Image> image = ReadPng(file, {}, &error)) {
+        // The surface only views the pixels; the texture copies them in the renderer's own format.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            image->rgba.data(), image->width, image->height, 32, image->width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+        if (texture)
+            id = Adopt(texture);
+        else
+            error = fmt::format("cannot make a texture of {}: {}", key, SDL_GetError());
+        SDL_FreeSurface(surface);
     }
+    if (id == 0) Log::Error("[Render] " + error);
     byFile_.emplace(key, id);
     return id;
 }
