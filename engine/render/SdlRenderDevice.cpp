@@ -20,6 +20,9 @@ void SdlRenderDevice::TextureDestroyer::operator()(SDL_Texture* texture) const {
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::vector<FontCandidate>& fonts,
                                  TextCache::Limits textLimits)
+    : SdlRenderDevice(renderer, OpenFont(fonts), textLimits) {}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, OpenedFont font, TextCache::Limits textLimits)
     : RenderDevice(textLimits), renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -31,28 +34,22 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::vector<FontC
             !SDL_ISPIXELFORMAT_FOURCC(format))
             targetFormat_ = format;
     }
-    // SDL2_ttf counts its initialisations, so other users of it are not disturbed by our TTF_Quit.
-    ttfReady_ = TTF_Init() == 0;
+    // The font's SDL2_ttf reference becomes ours: the destructor calls TTF_Quit.
+    ttfReady_ = font.TtfReady();
     if (!ttfReady_) {
         Log::Error(
-            fmt::format("[Render] cannot start SDL2_ttf ({}): texts will not be drawn", TTF_GetError()));
+            fmt::format("[Render] cannot start SDL2_ttf ({}): texts will not be drawn", font.ttfError));
         return;
     }
-    std::string tried;
-    for (const FontCandidate& candidate : fonts) {
-        font_.reset(TTF_OpenFontIndex(candidate.path.c_str(), 32, candidate.face));
-        if (font_) {
-            fontFile_ = candidate;
-            TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
-            // A configured font that failed should not go unnoticed just because a system font stood in.
-            if (!tried.empty())
-                Log::Warning(
-                    fmt::format("[Render] cannot open {}; using {}", tried, candidate.path.string()));
-            return;
-        }
-        tried += (tried.empty() ? "" : ", ") + candidate.path.string();
+    fontFile_ = font.file;
+    font_.reset(font.Release());
+    if (!font_) {
+        Log::Error(fmt::format("[Render] no usable font (tried {}): texts will not be drawn", font.tried));
+        return;
     }
-    Log::Error(fmt::format("[Render] no usable font (tried {}): texts will not be drawn", tried));
+    // A configured font that failed should not go unnoticed just because a system font stood in.
+    if (!font.tried.empty())
+        Log::Warning(fmt::format("[Render] cannot open {}; using {}", font.tried, fontFile_.path.string()));
 }
 
 SdlRenderDevice::~SdlRenderDevice() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/FontLocator.hpp"
+#include "engine/render/FontOpener.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderDevice.hpp"
 
@@ -26,6 +27,8 @@ class SdlRenderDevice final : public RenderDevice {
 public:
     SdlRenderDevice(SDL_Renderer* renderer, const std::vector<FontCandidate>& fonts,
                     TextCache::Limits textLimits = {});
+    /// With a font opened already (FontOpener); failures it records are logged here.
+    SdlRenderDevice(SDL_Renderer* renderer, OpenedFont font, TextCache::Limits textLimits = {});
     ~SdlRenderDevice() override;
 
     Vec2 OutputSize() const override;
