@@ -14,6 +14,9 @@ namespace engine {
 void SdlRenderDevice::FontCloser::operator()(_TTF_Font* font) const {
     TTF_CloseFont(font);
 }
+void SdlRenderDevice::SurfaceFreer::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
 void SdlRenderDevice::TextureDestroyer::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
@@ -242,31 +245,67 @@ void SdlRenderDevice::SubmitCopy(TextureId texture, RectI area) {
     SDL_RenderCopy(renderer_, t, nullptr, &dst);
 }
 
+namespace {
+// A kept text of up to this many bytes serves the next one; the loading screen's title is a quarter of it.
+constexpr int MAX_KEPT_TEXT_BYTES = 1 << 20;
+}  // namespace
+
+SDL_Surface* SdlRenderDevice::RecolourLastText(const TextKey& key) {
+    SDL_Surface* kept = lastText_.surface.get();
+    if (!kept || key.text != lastText_.text || key.pixelSize != lastText_.pixelSize ||
+        key.wrapWidth != lastText_.wrapWidth || key.align != lastText_.align)
+        return nullptr;
+    // SDL2_ttf's blended text is the colour in every pixel of a glyph's box, with the coverage as alpha, and
+    // 0 between the boxes: another colour is the same alpha under other red, green and blue.
+    const Uint32 rgb = key.rgb & 0xFFFFFFu;
+    for (int y = 0; y < kept->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(kept->pixels) + y * kept->pitch);
+        for (int x = 0; x < kept->w; ++x)
+            if (row[x] != 0) row[x] = (row[x] & 0xFF000000u) | rgb;
+    }
+    lastText_.rgb = rgb;
+    return kept;
+}
+
 std::optional<TextImage> SdlRenderDevice::RasteriseText(const TextKey& key) {
     if (!font_) return std::nullopt;
-    if (TTF_SetFontSize(font_.get(), key.pixelSize) != 0) return std::nullopt;
-    textScratch_.assign(key.text);
-    const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
-                          static_cast<Uint8>(key.rgb), 255};
-    SDL_Surface* surface = nullptr;
-    if (key.wrapWidth > 0 || textScratch_.find('\n') != std::string::npos) {
-        TTF_SetFontWrappedAlign(font_.get(), key.align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                             : key.align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                          : TTF_WRAPPED_ALIGN_LEFT);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font_.get(), textScratch_.c_str(), color,
-                                                 static_cast<Uint32>(key.wrapWidth));
-    } else {
-        surface = TTF_RenderUTF8_Blended(font_.get(), textScratch_.c_str(), color);
-    }
+    SDL_Surface* surface = RecolourLastText(key);
     if (!surface) {
-        Log::Warning(fmt::format("[Render] cannot draw the text \"{}\": {}", textScratch_, TTF_GetError()));
-        return std::nullopt;
+        lastText_.surface.reset();
+        if (TTF_SetFontSize(font_.get(), key.pixelSize) != 0) return std::nullopt;
+        textScratch_.assign(key.text);
+        const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                              static_cast<Uint8>(key.rgb), 255};
+        if (key.wrapWidth > 0 || textScratch_.find('\n') != std::string::npos) {
+            TTF_SetFontWrappedAlign(font_.get(), key.align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                                 : key.align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                              : TTF_WRAPPED_ALIGN_LEFT);
+            surface = TTF_RenderUTF8_Blended_Wrapped(font_.get(), textScratch_.c_str(), color,
+                                                     static_cast<Uint32>(key.wrapWidth));
+        } else {
+            surface = TTF_RenderUTF8_Blended(font_.get(), textScratch_.c_str(), color);
+        }
+        if (!surface) {
+            Log::Warning(
+                fmt::format("[Render] cannot draw the text \"{}\": {}", textScratch_, TTF_GetError()));
+            return std::nullopt;
+        }
+        lastText_.surface.reset(surface);
+        lastText_.text.assign(key.text);
+        lastText_.pixelSize = key.pixelSize;
+        lastText_.wrapWidth = key.wrapWidth;
+        lastText_.align = key.align;
+        lastText_.rgb = key.rgb & 0xFFFFFFu;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const TextImage image{0, surface->w, surface->h};
-    SDL_FreeSurface(surface);
+    // Black leaves the uncovered pixels of the glyphs' boxes 0, like the space between them: no other
+    // colour could be given to them again. A large text is not worth its memory.
+    if (lastText_.rgb == 0 || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        surface->h > MAX_KEPT_TEXT_BYTES / std::max(1, surface->pitch))
+        lastText_.surface.reset();
     if (!texture) {
-        Log::Warning(fmt::format("[Render] cannot upload the text \"{}\": {}", textScratch_, SDL_GetError()));
+        Log::Warning(fmt::format("[Render] cannot upload the text \"{}\": {}", key.text, SDL_GetError()));
         return std::nullopt;
     }
     return TextImage{Adopt(texture), image.width, image.height};
