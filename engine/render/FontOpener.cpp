@@ -1,5 +1,6 @@
 #include "engine/render/FontOpener.hpp"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <exception>
@@ -71,23 +72,31 @@ OpenedFont OpenFont(const std::vector<FontCandidate>& candidates) {
     return out;
 }
 
-FontOpener::FontOpener(std::vector<FontCandidate> candidates) : candidates_(std::move(candidates)) {
-    worker_ = std::thread([this] {
-        try {
-            result_ = OpenFont(candidates_);
-        } catch (const std::exception& e) {
-            // Out of memory for a path: the device then reports that no font opened.
-            result_.tried = std::string("(") + e.what() + ")";
-        }
-    });
+void FontOpener::Waiter::operator()(SDL_Thread* thread) const {
+    SDL_WaitThread(thread, nullptr);
 }
 
-FontOpener::~FontOpener() {
-    if (worker_.joinable()) worker_.join();
+int FontOpener::Work(void* self) {
+    auto* opener = static_cast<FontOpener*>(self);
+    try {
+        opener->result_ = OpenFont(opener->candidates_);
+    } catch (const std::exception& e) {
+        // Out of memory for a path: the device then reports that no font opened.
+        opener->result_.tried = std::string("(") + e.what() + ")";
+    }
+    return 0;
 }
+
+FontOpener::FontOpener(std::vector<FontCandidate> candidates) : candidates_(std::move(candidates)) {
+    worker_.reset(SDL_CreateThread(Work, "font", this));
+    // No thread to be had: open it here, the first frame waits as it would have anyway.
+    if (!worker_) Work(this);
+}
+
+FontOpener::~FontOpener() = default;
 
 OpenedFont FontOpener::Take() {
-    if (worker_.joinable()) worker_.join();
+    worker_.reset();
     return std::move(result_);
 }
 

@@ -3,12 +3,12 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/render/FontLocator.hpp"
 
 struct _TTF_Font;
+struct SDL_Thread;
 
 namespace engine {
 
@@ -48,7 +48,9 @@ private:
 /// caller says what failed.
 OpenedFont OpenFont(const std::vector<FontCandidate>& candidates);
 
-/// OpenFont on a worker thread, started at construction. Nothing else may use SDL2_ttf until Take.
+/// OpenFont on a worker thread, started at construction. Nothing else may use SDL2_ttf until Take. The
+/// worker is an SDL thread: SDL frees the error text a failed open leaves in the thread's own storage only
+/// for its own threads.
 class FontOpener {
 public:
     explicit FontOpener(std::vector<FontCandidate> candidates);
@@ -60,9 +62,14 @@ public:
     OpenedFont Take();
 
 private:
+    struct Waiter {
+        void operator()(SDL_Thread* thread) const;
+    };
+    static int Work(void* self);
+
     std::vector<FontCandidate> candidates_;
     OpenedFont result_;
-    std::thread worker_;
+    std::unique_ptr<SDL_Thread, Waiter> worker_;  // joined when reset
 };
 
 }  // namespace engine
