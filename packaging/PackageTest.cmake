@@ -33,7 +33,7 @@ execute_process(COMMAND dpkg-deb --field "${debs}" Package Section Depends Recom
                 OUTPUT_VARIABLE fields RESULT_VARIABLE rc)
 # The libraries as dpkg-shlibdeps finds them, and the font the game opens by path.
 foreach(wanted "Package: zavrok" "Section: games" "libsdl2-2.0-0" "libsdl2-ttf-2.0-0" "libsdl2-mixer-2.0-0"
-               "libsdl2-image-2.0-0" "libcurl4" "libstdc++6" "fonts-wqy-microhei" "Recommends: xdg-utils")
+               "libpng16-16" "libcurl4" "libstdc++6" "fonts-wqy-microhei" "Recommends: xdg-utils")
   string(FIND "${fields}" "${wanted}" at)
   if(at EQUAL -1)
     fail("the control fields lack \"${wanted}\":\n${fields}")

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Fingerprint.hpp"
 #include "engine/render/FontLocator.hpp"
+#include "engine/render/FontOpener.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/NullRenderDevice.hpp"
 #include "engine/render/RenderContext.hpp"
@@ -320,11 +321,13 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(const RenderOptions& options, s
     wo.renderer = options.renderer;
     wo.offscreen = options.backend == RenderOptions::Backend::Offscreen;
     wo.title = options.title;
+    // The font opens on a worker while SDL starts its video and opens the window, both waits of the first
+    // frame.
+    const std::string settingFont = engine.GetPlatform().Settings().GetString(FONT_PATH_SETTING);
+    FontOpener font(FontCandidates(options.fontPath, settingFont));
     std::unique_ptr<Window> window = Window::Create(wo, error);
     if (!window) return nullptr;
-    const std::string settingFont = engine.GetPlatform().Settings().GetString(FONT_PATH_SETTING);
-    auto device =
-        std::make_unique<SdlRenderDevice>(window->Renderer(), FontCandidates(options.fontPath, settingFont));
+    auto device = std::make_unique<SdlRenderDevice>(window->Renderer(), font.Take());
     // Frames are recorded and drawn only where they changed: a still picture costs no pixels.
     device->SetKeepFrames(true);
     return std::make_unique<RenderSystem>(engine, std::move(device), std::move(window));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <fmt/format.h>
@@ -15,12 +14,18 @@ namespace engine {
 void SdlRenderDevice::FontCloser::operator()(_TTF_Font* font) const {
     TTF_CloseFont(font);
 }
+void SdlRenderDevice::SurfaceFreer::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
 void SdlRenderDevice::TextureDestroyer::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::vector<FontCandidate>& fonts,
                                  TextCache::Limits textLimits)
+    : SdlRenderDevice(renderer, OpenFont(fonts), textLimits) {}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, OpenedFont font, TextCache::Limits textLimits)
     : RenderDevice(textLimits), renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -32,29 +37,22 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::vector<FontC
             !SDL_ISPIXELFORMAT_FOURCC(format))
             targetFormat_ = format;
     }
-    IMG_Init(IMG_INIT_PNG);
-    // SDL2_ttf counts its initialisations, so other users of it are not disturbed by our TTF_Quit.
-    ttfReady_ = TTF_Init() == 0;
+    // The font's SDL2_ttf reference becomes ours: the destructor calls TTF_Quit.
+    ttfReady_ = font.TtfReady();
     if (!ttfReady_) {
         Log::Error(
-            fmt::format("[Render] cannot start SDL2_ttf ({}): texts will not be drawn", TTF_GetError()));
+            fmt::format("[Render] cannot start SDL2_ttf ({}): texts will not be drawn", font.ttfError));
         return;
     }
-    std::string tried;
-    for (const FontCandidate& candidate : fonts) {
-        font_.reset(TTF_OpenFontIndex(candidate.path.c_str(), 32, candidate.face));
-        if (font_) {
-            fontFile_ = candidate;
-            TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
-            // A configured font that failed should not go unnoticed just because a system font stood in.
-            if (!tried.empty())
-                Log::Warning(
-                    fmt::format("[Render] cannot open {}; using {}", tried, candidate.path.string()));
-            return;
-        }
-        tried += (tried.empty() ? "" : ", ") + candidate.path.string();
+    fontFile_ = font.file;
+    font_.reset(font.Release());
+    if (!font_) {
+        Log::Error(fmt::format("[Render] no usable font (tried {}): texts will not be drawn", font.tried));
+        return;
     }
-    Log::Error(fmt::format("[Render] no usable font (tried {}): texts will not be drawn", tried));
+    // A configured font that failed should not go unnoticed just because a system font stood in.
+    if (!font.tried.empty())
+        Log::Warning(fmt::format("[Render] cannot open {}; using {}", font.tried, fontFile_.path.string()));
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -100,11 +98,19 @@ TextureId SdlRenderDevice::LoadTexture(const std::filesystem::path& file) {
     const std::string key = file.string();
     if (auto it = byFile_.find(key); it != byFile_.end()) return it->second;
     TextureId id = 0;
-    if (SDL_Texture* texture = IMG_LoadTexture(renderer_, key.c_str())) {
-        id = Adopt(texture);
-    } else {
-        Log::Error(fmt::format("[Render] cannot load texture {}: {}", key, IMG_GetError()));
+    std::string error;
+    if (std::optional<Image> image = ReadPng(file, {}, &error)) {
+        // The surface only views the pixels; the texture copies them in the renderer's own format.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            image->rgba.data(), image->width, image->height, 32, image->width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+        if (texture)
+            id = Adopt(texture);
+        else
+            error = fmt::format("cannot make a texture of {}: {}", key, SDL_GetError());
+        SDL_FreeSurface(surface);
     }
+    if (id == 0) Log::Error("[Render] " + error);
     byFile_.emplace(key, id);
     return id;
 }
@@ -239,31 +245,67 @@ void SdlRenderDevice::SubmitCopy(TextureId texture, RectI area) {
     SDL_RenderCopy(renderer_, t, nullptr, &dst);
 }
 
+namespace {
+// A kept text of up to this many bytes serves the next one; the loading screen's title is a quarter of it.
+constexpr int MAX_KEPT_TEXT_BYTES = 1 << 20;
+}  // namespace
+
+SDL_Surface* SdlRenderDevice::RecolourLastText(const TextKey& key) {
+    SDL_Surface* kept = lastText_.surface.get();
+    if (!kept || key.text != lastText_.text || key.pixelSize != lastText_.pixelSize ||
+        key.wrapWidth != lastText_.wrapWidth || key.align != lastText_.align)
+        return nullptr;
+    // SDL2_ttf's blended text is the colour in every pixel of a glyph's box, with the coverage as alpha, and
+    // 0 between the boxes: another colour is the same alpha under other red, green and blue.
+    const Uint32 rgb = key.rgb & 0xFFFFFFu;
+    for (int y = 0; y < kept->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(kept->pixels) + y * kept->pitch);
+        for (int x = 0; x < kept->w; ++x)
+            if (row[x] != 0) row[x] = (row[x] & 0xFF000000u) | rgb;
+    }
+    lastText_.rgb = rgb;
+    return kept;
+}
+
 std::optional<TextImage> SdlRenderDevice::RasteriseText(const TextKey& key) {
     if (!font_) return std::nullopt;
-    if (TTF_SetFontSize(font_.get(), key.pixelSize) != 0) return std::nullopt;
-    textScratch_.assign(key.text);
-    const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
-                          static_cast<Uint8>(key.rgb), 255};
-    SDL_Surface* surface = nullptr;
-    if (key.wrapWidth > 0 || textScratch_.find('\n') != std::string::npos) {
-        TTF_SetFontWrappedAlign(font_.get(), key.align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                             : key.align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                          : TTF_WRAPPED_ALIGN_LEFT);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font_.get(), textScratch_.c_str(), color,
-                                                 static_cast<Uint32>(key.wrapWidth));
-    } else {
-        surface = TTF_RenderUTF8_Blended(font_.get(), textScratch_.c_str(), color);
-    }
+    SDL_Surface* surface = RecolourLastText(key);
     if (!surface) {
-        Log::Warning(fmt::format("[Render] cannot draw the text \"{}\": {}", textScratch_, TTF_GetError()));
-        return std::nullopt;
+        lastText_.surface.reset();
+        if (TTF_SetFontSize(font_.get(), key.pixelSize) != 0) return std::nullopt;
+        textScratch_.assign(key.text);
+        const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                              static_cast<Uint8>(key.rgb), 255};
+        if (key.wrapWidth > 0 || textScratch_.find('\n') != std::string::npos) {
+            TTF_SetFontWrappedAlign(font_.get(), key.align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                                 : key.align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                              : TTF_WRAPPED_ALIGN_LEFT);
+            surface = TTF_RenderUTF8_Blended_Wrapped(font_.get(), textScratch_.c_str(), color,
+                                                     static_cast<Uint32>(key.wrapWidth));
+        } else {
+            surface = TTF_RenderUTF8_Blended(font_.get(), textScratch_.c_str(), color);
+        }
+        if (!surface) {
+            Log::Warning(
+                fmt::format("[Render] cannot draw the text \"{}\": {}", textScratch_, TTF_GetError()));
+            return std::nullopt;
+        }
+        lastText_.surface.reset(surface);
+        lastText_.text.assign(key.text);
+        lastText_.pixelSize = key.pixelSize;
+        lastText_.wrapWidth = key.wrapWidth;
+        lastText_.align = key.align;
+        lastText_.rgb = key.rgb & 0xFFFFFFu;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const TextImage image{0, surface->w, surface->h};
-    SDL_FreeSurface(surface);
+    // Black leaves the uncovered pixels of the glyphs' boxes 0, like the space between them: no other
+    // colour could be given to them again. A large text is not worth its memory.
+    if (lastText_.rgb == 0 || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        surface->h > MAX_KEPT_TEXT_BYTES / std::max(1, surface->pitch))
+        lastText_.surface.reset();
     if (!texture) {
-        Log::Warning(fmt::format("[Render] cannot upload the text \"{}\": {}", textScratch_, SDL_GetError()));
+        Log::Warning(fmt::format("[Render] cannot upload the text \"{}\": {}", key.text, SDL_GetError()));
         return std::nullopt;
     }
     return TextImage{Adopt(texture), image.width, image.height};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/FontLocator.hpp"
+#include "engine/render/FontOpener.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderDevice.hpp"
 
@@ -17,6 +18,7 @@ struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_FRect;
 struct _TTF_Font;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -26,6 +28,8 @@ class SdlRenderDevice final : public RenderDevice {
 public:
     SdlRenderDevice(SDL_Renderer* renderer, const std::vector<FontCandidate>& fonts,
                     TextCache::Limits textLimits = {});
+    /// With a font opened already (FontOpener); failures it records are logged here.
+    SdlRenderDevice(SDL_Renderer* renderer, OpenedFont font, TextCache::Limits textLimits = {});
     ~SdlRenderDevice() override;
 
     Vec2 OutputSize() const override;
@@ -60,6 +64,9 @@ private:
     struct FontCloser {
         void operator()(_TTF_Font* font) const;
     };
+    struct SurfaceFreer {
+        void operator()(SDL_Surface* surface) const;
+    };
     struct TextureDestroyer {
         void operator()(SDL_Texture* texture) const;
     };
@@ -85,6 +92,19 @@ private:
     Vec2 origin_;
     std::optional<Vec2> surfaceSize_;
     std::string textScratch_;  // the NUL-terminated copy SDL2_ttf needs
+    // The last text rasterised (when small): the same words in another colour, a shadow or an outline
+    // under them, are recoloured from it instead of laid out and rasterised again.
+    struct LastText {
+        std::string text;
+        int pixelSize = 0;
+        int wrapWidth = 0;
+        HAlign align = HAlign::Left;
+        std::uint32_t rgb = 0;
+        std::unique_ptr<SDL_Surface, SurfaceFreer> surface;
+    };
+    LastText lastText_;
+    /// The kept surface in `key`'s colour when it holds `key`'s words; null otherwise.
+    SDL_Surface* RecolourLastText(const TextKey& key);
 };
 
 }  // namespace engine

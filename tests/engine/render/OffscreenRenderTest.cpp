@@ -1,5 +1,4 @@
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <stdlib.h>
 
 #include <memory>
@@ -91,7 +90,7 @@ TEST_F(OffscreenRenderTest, ShapesAndChineseTextReachThePng) {
     ASSERT_TRUE(system->SaveScreenshot(file, &error)) << error;
 
     SurfacePtr png = LoadRgba(file);
-    ASSERT_TRUE(png) << IMG_GetError();
+    ASSERT_TRUE(png) << SDL_GetError();
     ASSERT_EQ(png->w, 360);
     ASSERT_EQ(png->h, 640);
     const Color8 background = Color8::From(BACKGROUND);
@@ -141,7 +140,7 @@ TEST_F(OffscreenRenderTest, ClipAndViewportKeepACameraInsideItsRectangle) {
     std::string error;
     ASSERT_TRUE(system->SaveScreenshot(file, &error)) << error;
     SurfacePtr png = LoadRgba(file);
-    ASSERT_TRUE(png) << IMG_GetError();
+    ASSERT_TRUE(png) << SDL_GetError();
     EXPECT_TRUE(Near(At(*png, 270, 90), {255, 0, 255, 255})) << "inside the minimap viewport";
     EXPECT_TRUE(Near(At(*png, 182, 2), {255, 0, 255, 255}));
     EXPECT_TRUE(Near(At(*png, 178, 90), Color8::From(BACKGROUND))) << "just left of the viewport";
@@ -170,7 +169,7 @@ TEST_F(OffscreenRenderTest, AWorldClipCutsARendererToItsAreaInEveryCamera) {
     std::string error;
     ASSERT_TRUE(system->SaveScreenshot(file, &error)) << error;
     SurfacePtr png = LoadRgba(file);
-    ASSERT_TRUE(png) << IMG_GetError();
+    ASSERT_TRUE(png) << SDL_GetError();
     // The main view: 64 pixels a unit around (180, 320); the clip spans x 116..212, y 192..384.
     const Color8 red{255, 0, 0, 255};
     const Color8 back = Color8::From(BACKGROUND);
@@ -211,7 +210,7 @@ TEST_F(OffscreenRenderTest, SpritesShowTheirPngTintedMirroredAndFaded) {
     std::string error;
     ASSERT_TRUE(system->SaveScreenshot(dir / "sprites.png", &error)) << error;
     SurfacePtr png = LoadRgba(dir / "sprites.png");
-    ASSERT_TRUE(png) << IMG_GetError();
+    ASSERT_TRUE(png) << SDL_GetError();
     // Each sprite is a 64-pixel square centred at x = 180 + 64 * its world x, on y = 320. The texture is
     // filtered, so the middle of each square blends; 24 pixels out from the centre the texels are pure.
     EXPECT_TRUE(Near(At(*png, 84 - 24, 320), {255, 0, 0, 255})) << "left half red";

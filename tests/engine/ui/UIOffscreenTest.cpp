@@ -1,5 +1,4 @@
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -119,7 +118,7 @@ TEST_F(UIOffscreenTest, SmallScreenWithChineseTextButtonAndProgressBarReachesThe
     if (const char* keep = std::getenv("ZAVROK_UI_SHOT"))
         std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
     SurfacePtr png = LoadRgba(file);
-    ASSERT_TRUE(png) << IMG_GetError();
+    ASSERT_TRUE(png) << SDL_GetError();
     ASSERT_EQ(png->w, 360);
 
     EXPECT_TRUE(Near(At(*png, 5, 5), Color8::From(BACKGROUND)))
@@ -196,7 +195,7 @@ TEST_F(UIOffscreenTest, TouchingImagesLeaveNoGapAtAnyWindowSize) {
         const auto file = dir / "tiles.png";
         ASSERT_TRUE(render->SaveScreenshot(file, &error)) << error;
         SurfacePtr png = LoadRgba(file);
-        ASSERT_TRUE(png) << IMG_GetError();
+        ASSERT_TRUE(png) << SDL_GetError();
 
         // The reference area on the screen, one pixel in from its edges.
         const float s =
