@@ -280,7 +280,7 @@ TEST(CreateAudioBackendTest, MuteIsSilentWithoutAWord) {
     LogCapture log;
     EXPECT_TRUE(CreateAudioBackend(true)->IsSilent());
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_TRUE(SdlAudioBackend::Open()) << "mute never opened the mixer";
+    EXPECT_TRUE(SdlAudioBackend::Open()) << "mute never opened the device";
 }
 
 }  // namespace
