@@ -93,8 +93,9 @@ TEST(MixerTest, PlaysOnceOrLoopsAcrossItsBlocksAndEndsWithTheLastSample) {
     EXPECT_EQ(mixer.FreeChannel(), 1);
 
     Mixer exact(1);
-    exact.Start(0, Samples(256, 1), nullptr, 1, false);
-    Mixed(exact, 256);
+    const Samples block(Mixer::BLOCK, 1);
+    exact.Start(0, block, nullptr, 1, false);
+    Mixed(exact, Mixer::BLOCK);
     EXPECT_FALSE(exact.IsPlaying(0)) << "ends with the block that holds its last sample";
     EXPECT_FALSE(exact.IsPlaying(-1));
     EXPECT_FALSE(exact.IsPlaying(5));
