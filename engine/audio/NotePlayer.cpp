@@ -120,6 +120,10 @@ float NotePlayer::Next() {
     return value;
 }
 
+bool NotePlayer::Silent() const {
+    return voice_->envelope.SilentFrom(static_cast<float>(static_cast<double>(i_) / SAMPLE_RATE), hold_);
+}
+
 void NotePlayer::Skip(std::size_t count) {
     for (std::size_t n = 0; n < count && !Done(); ++n) Next();
 }

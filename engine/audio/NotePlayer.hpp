@@ -75,6 +75,10 @@ public:
     float Next();
     /// Moves on `count` samples without using them (a note that began before a stream's first sample).
     void Skip(std::size_t count);
+    /// Whether every sample from here on is exactly 0 (a drum past its decay): adding them changes no sum.
+    bool Silent() const;
+    /// Ends the note here.
+    void Finish() { i_ = length_; }
 
 private:
     const SynthVoice* voice_ = nullptr;

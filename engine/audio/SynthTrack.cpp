@@ -52,6 +52,11 @@ public:
         const std::int64_t here = passStart_ + static_cast<std::int64_t>(offset_);
         std::fill_n(mix_.begin(), n, 0.0f);
         for (Sounding& s : sounding_) {
+            // A note whose level stays 0 adds nothing but signed zeros: it ends here, whatever its length.
+            if (s.player.Silent()) {
+                s.player.Finish();
+                continue;
+            }
             std::size_t k = s.start > here ? static_cast<std::size_t>(s.start - here) : 0;
             for (; k < n && !s.player.Done(); ++k) mix_[k] += s.player.Next() * s.echoLevel;
         }

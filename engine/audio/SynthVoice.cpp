@@ -57,6 +57,14 @@ float Envelope::At(float t, float hold) const {
     return held(hold) * k * k;
 }
 
+bool Envelope::SilentFrom(float t, float hold) const {
+    if (sustain != 0) return false;
+    // At's own steps: the held level is the sustain once past the attack and the decay, and float subtraction
+    // never goes back as `t` grows; the release only scales the level it starts from.
+    const float x = std::min(t, hold);
+    return !(x < attack) && !(x - attack < decay);
+}
+
 int Echo::Repeats() const {
     if (delay <= 0 || feedback <= 0) return 0;
     int repeats = 0;
