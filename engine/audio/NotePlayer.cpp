@@ -70,7 +70,9 @@ NotePlayer::NotePlayer(const SynthVoice& voice, const NoteSpec& note)
     dt_ = std::clamp(base_ / SAMPLE_RATE, 1e-7, 0.5);
 }
 
-float NotePlayer::Next() {
+// Inlined into Fill, where it runs on a copy of the player that nothing else can see: its state stays in
+// registers instead of being stored and reloaded around every sample written.
+[[gnu::always_inline]] inline float NotePlayer::Step() {
     const SynthVoice& voice = *voice_;
     const double t = static_cast<double>(i_) / SAMPLE_RATE;
     // Sweeps and vibrato move slowly against the sample rate: a new pitch every PITCH_STEP samples is plenty.
@@ -122,6 +124,18 @@ float NotePlayer::Next() {
 
 bool NotePlayer::Silent() const {
     return voice_->envelope.SilentFrom(static_cast<float>(static_cast<double>(i_) / SAMPLE_RATE), hold_);
+}
+
+float NotePlayer::Next() {
+    return Step();
+}
+
+std::size_t NotePlayer::Fill(std::span<float> out) {
+    const std::size_t n = std::min(out.size(), length_ - std::min(i_, length_));
+    NotePlayer local = *this;
+    for (std::size_t k = 0; k < n; ++k) out[k] = local.Step();
+    *this = local;
+    return n;
 }
 
 void NotePlayer::Skip(std::size_t count) {

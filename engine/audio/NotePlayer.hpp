@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "engine/audio/SynthVoice.hpp"
 
@@ -73,6 +74,9 @@ public:
     bool Done() const { return i_ >= length_; }
     /// The next sample (only while not Done).
     float Next();
+    /// Writes the next samples into `out` until it is full or the note is done; answers how many. The same
+    /// samples as Next, made in one tight loop.
+    std::size_t Fill(std::span<float> out);
     /// Moves on `count` samples without using them (a note that began before a stream's first sample).
     void Skip(std::size_t count);
     /// Whether every sample from here on is exactly 0 (a drum past its decay): adding them changes no sum.
@@ -81,6 +85,8 @@ public:
     void Finish() { i_ = length_; }
 
 private:
+    float Step();
+
     const SynthVoice* voice_ = nullptr;
     double base_ = 0;
     double dt_ = 0;

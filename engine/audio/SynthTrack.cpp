@@ -57,8 +57,9 @@ public:
                 s.player.Finish();
                 continue;
             }
-            std::size_t k = s.start > here ? static_cast<std::size_t>(s.start - here) : 0;
-            for (; k < n && !s.player.Done(); ++k) mix_[k] += s.player.Next() * s.echoLevel;
+            const std::size_t k = s.start > here ? static_cast<std::size_t>(s.start - here) : 0;
+            const std::size_t made = s.player.Fill(std::span(dry_.data(), n - k));
+            for (std::size_t j = 0; j < made; ++j) mix_[k + j] += dry_[j] * s.echoLevel;
         }
         std::erase_if(sounding_, [](const Sounding& s) { return s.player.Done(); });
         offset_ += n;
@@ -108,6 +109,7 @@ private:
     std::size_t offset_ = 0;          // samples made of this pass
     std::size_t next_ = 0;            // the next strike of this pass to begin
     std::array<float, CHUNK> mix_{};
+    std::array<float, CHUNK> dry_{};  // one note's samples of this step
 };
 
 SynthTrack::SynthTrack(Score score) : score_(std::move(score)) {

@@ -111,8 +111,13 @@ void RenderNote(const SynthVoice& voice, const NoteSpec& note, std::span<float> 
     const int repeats = voice.echo.Repeats();
     const auto echoGap = static_cast<std::size_t>(std::lround(voice.echo.delay * SAMPLE_RATE));
     NotePlayer player(voice, note);
-    for (std::size_t i = 0; i < player.Length(); ++i) {
-        const float value = player.Next();
+    std::array<float, 512> dry;
+    for (std::size_t i = 0, made = 0, at = 0; i < player.Length(); ++i, ++at) {
+        if (at == made) {
+            made = player.Fill(dry);
+            at = 0;
+        }
+        const float value = dry[at];
         float echoLevel = 1;
         for (int r = 0; r <= repeats; ++r, echoLevel *= voice.echo.feedback) {
             std::size_t index = note.start + i + static_cast<std::size_t>(r) * echoGap;
