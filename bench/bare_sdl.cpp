@@ -1,13 +1,14 @@
 // The floor the game is measured against: a bare SDL2 program doing the least a program must to show what the
 // play scene shows. A 720x1280 window on SDL's software renderer (presenting without OpenGL, as the game
-// does), SDL_mixer open, a font open, then each frame: clear, as many opaque rectangles as the game draws
-// shapes (one batched fill, no blending), as many text lines as it draws texts (textures made once, before
-// the first frame), present, and sleep to keep 60 frames a second.
+// does), the audio device open as the game opens it (SDL_OpenAudioDevice, mono 16-bit at 44100 Hz, a callback
+// that here writes silence: the device thread wakes and converts as often as the game's), a font open, then
+// each frame: clear, as many opaque rectangles as the game draws shapes (one batched fill, no blending), as
+// many text lines as it draws texts (textures made once, before the first frame), present, and sleep to keep
+// 60 frames a second. The floor is the same work a bare program must do.
 //
 //   bare_sdl [--shapes N] [--texts T] [--frames F]   (defaults 1250, 27, 600; F 0: until the window closes)
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
@@ -85,7 +86,16 @@ int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return Fail("SDL_Init");
     if (TTF_Init() != 0) return Fail("TTF_Init");
     // No sound device is not an error for the floor either.
-    const bool audio = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = [](void*, Uint8* bytes, int length) {
+        std::memset(bytes, 0, static_cast<size_t>(length));
+    };
+    const SDL_AudioDeviceID audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (audio != 0) SDL_PauseAudioDevice(audio, 0);
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, WIDTH,
                                           HEIGHT, SDL_WINDOW_RESIZABLE);
     if (!window) return Fail("SDL_CreateWindow");
@@ -136,7 +146,7 @@ int main(int argc, char** argv) {
     TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
-    if (audio) Mix_CloseAudio();
+    if (audio != 0) SDL_CloseAudioDevice(audio);
     TTF_Quit();
     SDL_Quit();
     return 0;

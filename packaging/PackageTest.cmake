@@ -32,13 +32,18 @@ endif()
 execute_process(COMMAND dpkg-deb --field "${debs}" Package Section Depends Recommends
                 OUTPUT_VARIABLE fields RESULT_VARIABLE rc)
 # The libraries as dpkg-shlibdeps finds them, and the font the game opens by path.
-foreach(wanted "Package: zavrok" "Section: games" "libsdl2-2.0-0" "libsdl2-ttf-2.0-0" "libsdl2-mixer-2.0-0"
-               "libpng16-16" "libcurl4" "libstdc++6" "fonts-wqy-microhei" "Recommends: xdg-utils")
+foreach(wanted "Package: zavrok" "Section: games" "libsdl2-2.0-0" "libsdl2-ttf-2.0-0" "libpng16-16"
+               "libcurl4" "libstdc++6" "fonts-wqy-microhei" "Recommends: xdg-utils")
   string(FIND "${fields}" "${wanted}" at)
   if(at EQUAL -1)
     fail("the control fields lack \"${wanted}\":\n${fields}")
   endif()
 endforeach()
+# Sound goes through SDL's own audio device: no mixing library, and none of the decoders it would pull in.
+string(FIND "${fields}" "libsdl2-mixer" at)
+if(NOT at EQUAL -1)
+  fail("the package still depends on a mixing library:\n${fields}")
+endif()
 
 execute_process(COMMAND dpkg-deb --contents "${debs}" OUTPUT_VARIABLE contents)
 foreach(file ./usr/bin/zavrok ./usr/share/zavrok/assets/Texts/zh.json ./usr/share/zavrok/config/services.json

@@ -1,6 +1,6 @@
 #pragma once
-// AudioBackend: what plays the samples. SDL_mixer on a machine with sound; the null backend elsewhere and in
-// tests.
+// AudioBackend: what plays the samples. SDL's audio device and our mixer on a machine with sound; the null
+// backend elsewhere and in tests.
 
 #include <cstdint>
 #include <memory>

@@ -27,6 +27,11 @@ AudioClip::AudioClip(std::string name, AudioChannels channels, std::vector<float
     frames_ = WholeFrames(pcmFloat_, channels_);
 }
 
+AudioClip::AudioClip(std::string name, std::shared_ptr<const StreamedSamples> samples)
+    : name_(std::move(name)), streamed_(std::move(samples)) {
+    frames_ = streamed_ ? streamed_->Frames() : 0;
+}
+
 AudioClip::AudioClip(std::string name, Render render)
     : name_(std::move(name)), pending_(std::make_unique<Pending>(std::move(render))) {}
 
@@ -37,7 +42,8 @@ AudioClip::AudioClip(const AudioClip& other)
       channels_(other.channels_),
       frames_(other.frames_),
       pcm16_(other.pcm16_),
-      pcmFloat_(other.pcmFloat_) {}
+      pcmFloat_(other.pcmFloat_),
+      streamed_(other.streamed_) {}
 
 AudioClip& AudioClip::operator=(const AudioClip& other) {
     if (this != &other) *this = AudioClip(other);
@@ -66,6 +72,7 @@ void AudioClip::Take(AudioClip&& made) const {
     frames_ = made.frames_;
     pcm16_ = std::move(made.pcm16_);
     pcmFloat_ = std::move(made.pcmFloat_);
+    streamed_ = std::move(made.streamed_);
 }
 
 SampleFormat AudioClip::Format() const {
@@ -83,9 +90,19 @@ std::size_t AudioClip::Frames() const {
     return frames_;
 }
 
+bool AudioClip::IsStreamed() const {
+    Prepare();
+    return streamed_ != nullptr;
+}
+
+std::unique_ptr<ClipStream> AudioClip::OpenStream() const {
+    Prepare();
+    return streamed_ ? streamed_->Open() : nullptr;
+}
+
 float AudioClip::Sample(std::size_t frame, int channel) const {
     Prepare();
-    if (frame >= frames_ || channel < 0 || channel >= Channels()) return 0;
+    if (streamed_ || frame >= frames_ || channel < 0 || channel >= Channels()) return 0;
     const std::size_t i = frame * static_cast<std::size_t>(Channels()) + static_cast<std::size_t>(channel);
     return format_ == SampleFormat::Int16 ? pcm16_[i] / 32768.0f : pcmFloat_[i];
 }

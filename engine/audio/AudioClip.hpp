@@ -1,7 +1,9 @@
 #pragma once
 // AudioClip: a named, immutable run of PCM samples at 44100 Hz, shared by the sources that play it.
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,6 +11,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "engine/audio/ClipStream.hpp"
 
 namespace engine {
 
@@ -37,6 +41,9 @@ public:
     AudioClip(std::string name, AudioChannels channels, std::vector<std::int16_t> samples);
     /// Float samples are nominally -1..1; values beyond are kept (the backend clamps them when it converts).
     AudioClip(std::string name, AudioChannels channels, std::vector<float> samples);
+    /// A streamed clip: mono 16-bit, `samples` makes them as a voice plays (music). It stores none itself, so
+    /// Sample, Peak and Data see none; read it through OpenStream.
+    AudioClip(std::string name, std::shared_ptr<const StreamedSamples> samples);
 
     AudioClip(AudioClip&&) noexcept = default;
     AudioClip& operator=(AudioClip&&) noexcept = default;
@@ -58,6 +65,12 @@ public:
     void Prepare() const;
     /// Whether the samples are there: always for a clip built from samples.
     bool IsPrepared() const;
+
+    /// Whether the samples are made as they play rather than stored (after Prepare).
+    bool IsStreamed() const;
+    /// A stream at the first sample of a streamed clip; null for a clip that stores its samples. The clip
+    /// must outlive the stream.
+    std::unique_ptr<ClipStream> OpenStream() const;
 
     /// One sample as a float in -1..1 (16-bit samples are divided by 32768).
     float Sample(std::size_t frame, int channel = 0) const;
@@ -86,7 +99,13 @@ private:
     mutable std::size_t frames_ = 0;
     mutable std::vector<std::int16_t> pcm16_;
     mutable std::vector<float> pcmFloat_;
+    mutable std::shared_ptr<const StreamedSamples> streamed_;
 };
+
+/// A float sample (nominally -1..1) as 16-bit: clamped, then rounded to the nearest step.
+inline std::int16_t ToPcm16(float s) {
+    return static_cast<std::int16_t>(std::lrint(std::clamp(s, -1.0f, 1.0f) * 32767));
+}
 
 /// Clips are shared: a source keeps its clip alive while it plays, whoever else lets go of it.
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

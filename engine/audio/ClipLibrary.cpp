@@ -32,11 +32,13 @@ AudioClipPtr ClipLibrary::Get(std::string_view name) {
     // The recipe's values share the parsed file, which stays as it is: the worker may read it while the main
     // thread reads other assets.
     std::string clipName = key.substr(key.rfind('/') + 1);
-    auto clip = std::make_shared<const AudioClip>(
-        clipName, [values = asset->values, clipName] { return Synthesize(values, clipName); });
-    // Music loops: a screen names several tracks and plays one, so a track is made when it is played. Sounds
-    // are short and wanted at once when they come: the worker makes them ahead.
+    // Music loops: a screen names several tracks and plays one, so a track is made when it is played, and
+    // then as it plays (its notes are kept, not its samples). Sounds are short, overlap and are wanted at
+    // once when they come: the worker makes them ahead, whole.
     const bool ahead = !asset->values.Bool("loop", false);
+    auto clip = std::make_shared<const AudioClip>(clipName, [values = asset->values, clipName, ahead] {
+        return ahead ? Synthesize(values, clipName) : SynthesizeStreamed(values, clipName);
+    });
     // The clip keeps its recipe until it has made its samples; the library holds neither.
     resources_.Forget(key);
     clips_.insert_or_assign(std::move(key), clip);

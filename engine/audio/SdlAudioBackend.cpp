@@ -1,91 +1,103 @@
 #include "engine/audio/SdlAudioBackend.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "engine/audio/Mixer.hpp"
 
 namespace engine {
 
 namespace {
-int ToMixVolume(float volume) {
-    return static_cast<int>(std::lround(ClampVolume(volume) * MIX_MAX_VOLUME));
+
+/// A stored clip as mono 16-bit: an average of its channels, float samples clamped and rounded.
+std::vector<std::int16_t> ToMono16(const AudioClip& clip) {
+    std::vector<std::int16_t> out(clip.Frames());
+    const int channels = clip.Channels();
+    for (std::size_t f = 0; f < out.size(); ++f) {
+        float sum = 0;
+        for (int c = 0; c < channels; ++c) sum += clip.Sample(f, c);
+        out[f] = ToPcm16(sum / static_cast<float>(channels));
+    }
+    return out;
 }
+
+/// Holds the device's lock for a scope: the callback is not running, and does not start, meanwhile.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
 }  // namespace
 
 struct SdlAudioBackend::Impl {
-    /// A clip in the device's format. Holding the clip keeps its address (the map key) from being reused.
-    struct Converted {
+    /// A stored clip ready for the mixer. Holding the clip keeps its address (the map key) from being reused.
+    struct Ready {
         AudioClipPtr clip;
-        std::vector<Uint8>
-            bytes;  // empty when the clip already is in the device format and is played in place
-        Mix_Chunk* chunk = nullptr;
+        std::vector<std::int16_t> converted;  // empty when the clip is mono 16-bit and plays in place
+        std::span<const std::int16_t> samples;
     };
-    struct Channel {
-        VoiceId voice = 0;
-        const Converted* data = nullptr;
+    /// What a channel plays, kept alive on the game thread until the channel is halted or has ended.
+    struct Voice {
+        VoiceId id = 0;
+        AudioClipPtr clip;
+        const Ready* ready = nullptr;
+        std::unique_ptr<ClipStream> stream;
     };
 
-    int frequency = 0;
-    Uint16 format = 0;
-    int deviceChannels = 0;
-    std::vector<Channel> channels;
-    std::unordered_map<const AudioClip*, std::unique_ptr<Converted>> converted;
-    VoiceIds ids;
-
+    explicit Impl(int channels) : mixer(channels), voices(static_cast<std::size_t>(mixer.Channels())) {}
     ~Impl() {
-        Mix_HaltChannel(-1);
-        for (auto& [key, c] : converted) Mix_FreeChunk(c->chunk);
-        Mix_CloseAudio();
+        // Closing waits for a running callback and stops it: only then may what it reads go.
+        if (device != 0) SDL_CloseAudioDevice(device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    const Converted* Convert(const AudioClipPtr& clip) {
-        if (auto it = converted.find(clip.get()); it != converted.end()) return it->second.get();
-        auto c = std::make_unique<Converted>();
-        c->clip = clip;
-        const Uint16 source = clip->Format() == SampleFormat::Int16 ? AUDIO_S16SYS : AUDIO_F32SYS;
-        SDL_AudioCVT cvt;
-        const int need =
-            SDL_BuildAudioCVT(&cvt, source, static_cast<Uint8>(clip->Channels()), AUDIO_FREQUENCY, format,
-                              static_cast<Uint8>(deviceChannels), frequency);
-        if (need < 0 || clip->ByteSize() > INT32_MAX / static_cast<std::size_t>(std::max(cvt.len_mult, 1)))
-            return nullptr;
-        Uint8* samples = nullptr;
-        Uint32 length = 0;
-        if (need == 0) {
-            // Same format: the mixer only reads the bytes, so the clip's own buffer serves.
-            samples = static_cast<Uint8*>(const_cast<void*>(clip->Data()));
-            length = static_cast<Uint32>(clip->ByteSize());
+    static void Callback(void* user, Uint8* bytes, int length) {
+        auto* self = static_cast<Impl*>(user);
+        self->mixer.Mix(std::span(reinterpret_cast<std::int16_t*>(bytes),
+                                  static_cast<std::size_t>(length) / sizeof(std::int16_t)));
+    }
+
+    const Ready* Prepare(const AudioClipPtr& clip) {
+        if (auto it = ready.find(clip.get()); it != ready.end()) return it->second.get();
+        auto r = std::make_unique<Ready>();
+        r->clip = clip;
+        if (clip->Format() == SampleFormat::Int16 && clip->Channels() == 1) {
+            // The mixer only reads the samples, so the clip's own buffer serves.
+            r->samples = std::span(static_cast<const std::int16_t*>(clip->Data()), clip->Frames());
         } else {
-            c->bytes.resize(clip->ByteSize() * static_cast<std::size_t>(cvt.len_mult));
-            std::memcpy(c->bytes.data(), clip->Data(), clip->ByteSize());
-            cvt.buf = c->bytes.data();
-            cvt.len = static_cast<int>(clip->ByteSize());
-            if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
-            c->bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
-            c->bytes.shrink_to_fit();
-            samples = c->bytes.data();
-            length = static_cast<Uint32>(c->bytes.size());
+            r->converted = ToMono16(*clip);
+            r->samples = r->converted;
         }
-        c->chunk = Mix_QuickLoad_RAW(samples, length);
-        if (!c->chunk) return nullptr;
-        const Converted* result = c.get();
-        converted.emplace(clip.get(), std::move(c));
+        const Ready* result = r.get();
+        ready.emplace(clip.get(), std::move(r));
         return result;
     }
 
     int ChannelOf(VoiceId voice) const {
         if (voice == 0) return -1;
-        for (size_t i = 0; i < channels.size(); ++i)
-            if (channels[i].voice == voice) return static_cast<int>(i);
+        for (std::size_t i = 0; i < voices.size(); ++i)
+            if (voices[i].id == voice) return static_cast<int>(i);
         return -1;
     }
+
+    SDL_AudioDeviceID device = 0;
+    Mixer mixer;  // read and written by the callback; by the game thread only under the device's lock
+    std::vector<Voice> voices;  // one per channel, game thread only
+    std::vector<char> ended;    // Update's scratch: which channels ended, read under one lock
+    std::unordered_map<const AudioClip*, std::unique_ptr<Ready>> ready;
+    VoiceIds ids;
 };
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error, int channels) {
@@ -93,23 +105,26 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error, int c
         if (error) *error = std::move(why);
         return nullptr;
     };
-    int frequency = 0;
-    Uint16 format = 0;
-    int deviceChannels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &deviceChannels) != 0) return fail("the mixer is already open");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("SDL audio: ") + SDL_GetError());
-    // Mono, as every clip the synthesiser makes: such a clip is played from its own samples, where a stereo
-    // device would want a converted copy twice its size (8 MB for the play scene's sounds). SDL spreads the
-    // mono stream over the speakers itself; a device that insists on stereo gets converted copies as before.
-    if (Mix_OpenAudio(AUDIO_FREQUENCY, AUDIO_S16SYS, 1, 1024) != 0) {
-        std::string why = std::string("SDL_mixer: ") + Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return fail(std::move(why));
+    auto impl = std::make_unique<Impl>(channels > 0 ? channels : DEFAULT_CHANNELS);
+    impl->ended.resize(impl->voices.size());
+    // Mono, as every clip the synthesiser makes: such a clip plays from its own samples. SDL spreads the mono
+    // stream over the speakers and converts to whatever the device wants (no changes allowed), so the mixer
+    // always works at AUDIO_FREQUENCY in 16 bits.
+    SDL_AudioSpec want{};
+    want.freq = AUDIO_FREQUENCY;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = DEVICE_SAMPLES;
+    want.callback = &Impl::Callback;
+    want.userdata = impl.get();
+    SDL_AudioSpec have{};
+    impl->device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (impl->device == 0) {
+        std::string why = std::string("SDL audio: ") + SDL_GetError();
+        return fail(std::move(why));  // the Impl quits the subsystem again
     }
-    auto impl = std::make_unique<Impl>();
-    Mix_QuerySpec(&impl->frequency, &impl->format, &impl->deviceChannels);
-    impl->channels.resize(
-        static_cast<size_t>(Mix_AllocateChannels(channels > 0 ? channels : DEFAULT_CHANNELS)));
+    SDL_PauseAudioDevice(impl->device, 0);
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(impl)));
 }
 
@@ -119,73 +134,89 @@ SdlAudioBackend::~SdlAudioBackend() = default;
 
 VoiceId SdlAudioBackend::Play(const AudioClipPtr& clip, float volume, bool loop) {
     if (!clip || clip->IsEmpty()) return 0;
-    const Impl::Converted* data = impl_->Convert(clip);
-    if (!data) return 0;
-    for (size_t i = 0; i < impl_->channels.size(); ++i) {
-        const int channel = static_cast<int>(i);
-        if (Mix_Playing(channel)) continue;
-        // The volume goes first, so the first mixed buffer already has it.
-        Mix_Volume(channel, ToMixVolume(volume));
-        if (Mix_PlayChannel(channel, data->chunk, loop ? -1 : 0) < 0) return 0;
-        const VoiceId id = impl_->ids.Next();
-        impl_->channels[i] = Impl::Channel{id, data};
-        return id;
+    Impl::Voice voice;
+    if (clip->IsStreamed()) {
+        voice.stream = clip->OpenStream();
+        if (!voice.stream) return 0;
+    } else {
+        voice.ready = impl_->Prepare(clip);
     }
-    return 0;
+    int channel = -1;
+    {
+        DeviceLock lock(impl_->device);
+        channel = impl_->mixer.FreeChannel();
+        if (channel < 0) return 0;
+        const std::span<const std::int16_t> samples =
+            voice.ready ? voice.ready->samples : std::span<const std::int16_t>{};
+        impl_->mixer.Start(channel, samples, voice.stream.get(), volume, loop);
+    }
+    voice.id = impl_->ids.Next();
+    voice.clip = clip;
+    // What the channel played before (it ended) goes here, after the lock: the mixer no longer reads it.
+    std::swap(impl_->voices[static_cast<std::size_t>(channel)], voice);
+    return impl_->voices[static_cast<std::size_t>(channel)].id;
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
     const int channel = impl_->ChannelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    impl_->channels[static_cast<size_t>(channel)] = {};
+    {
+        DeviceLock lock(impl_->device);
+        impl_->mixer.Halt(channel);
+    }
+    impl_->voices[static_cast<std::size_t>(channel)] = {};
 }
 
 void SdlAudioBackend::SetPaused(VoiceId voice, bool paused) {
     const int channel = impl_->ChannelOf(voice);
     if (channel < 0) return;
-    if (paused) {
-        Mix_Pause(channel);
-    } else {
-        Mix_Resume(channel);
-    }
+    DeviceLock lock(impl_->device);
+    impl_->mixer.SetPaused(channel, paused);
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
     const int channel = impl_->ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+    if (channel < 0) return;
+    DeviceLock lock(impl_->device);
+    impl_->mixer.SetVolume(channel, volume);
 }
 
 bool SdlAudioBackend::IsActive(VoiceId voice) const {
     const int channel = impl_->ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    if (channel < 0) return false;
+    DeviceLock lock(impl_->device);
+    return impl_->mixer.IsPlaying(channel);
 }
 
 void SdlAudioBackend::Update(float /*unscaledDeltaTime*/) {
-    for (size_t i = 0; i < impl_->channels.size(); ++i)
-        if (impl_->channels[i].voice != 0 && !Mix_Playing(static_cast<int>(i))) impl_->channels[i] = {};
-    // A converted clip goes once only this cache holds the clip and no channel plays it.
-    for (auto it = impl_->converted.begin(); it != impl_->converted.end();) {
-        const Impl::Converted* c = it->second.get();
-        bool inUse = c->clip.use_count() > 1;
-        for (const Impl::Channel& ch : impl_->channels) inUse = inUse || ch.data == c;
+    {
+        DeviceLock lock(impl_->device);
+        for (std::size_t i = 0; i < impl_->voices.size(); ++i)
+            impl_->ended[i] = impl_->voices[i].id != 0 && !impl_->mixer.IsPlaying(static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < impl_->voices.size(); ++i)
+        if (impl_->ended[i]) impl_->voices[i] = {};
+    // A stored clip goes once only this cache holds it and no channel plays it.
+    for (auto it = impl_->ready.begin(); it != impl_->ready.end();) {
+        const Impl::Ready* r = it->second.get();
+        bool inUse = r->clip.use_count() > 1;
+        for (const Impl::Voice& v : impl_->voices) inUse = inUse || v.ready == r;
         if (inUse) {
             ++it;
             continue;
         }
-        Mix_FreeChunk(it->second->chunk);
-        it = impl_->converted.erase(it);
+        it = impl_->ready.erase(it);
     }
 }
 
 int SdlAudioBackend::DeviceFrequency() const {
-    return impl_->frequency;
+    return AUDIO_FREQUENCY;
 }
 int SdlAudioBackend::DeviceChannels() const {
-    return impl_->deviceChannels;
+    return 1;
 }
 std::size_t SdlAudioBackend::ConvertedClips() const {
-    return impl_->converted.size();
+    return impl_->ready.size();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// SdlAudioBackend: plays clips through SDL_mixer, every sound (music too) a chunk on a mixer channel.
+// SdlAudioBackend: plays clips on SDL's audio device through our own mixer, every sound (music too) on a
+// channel of its own.
 
 #include <memory>
 #include <string>
@@ -8,12 +9,15 @@
 
 namespace engine {
 
-/// SDL_mixer output. One at a time per process (the mixer is a process-wide device); a second Open fails.
-/// Clips are converted to the device format once, on their first play, and freed when nobody holds them
-/// anymore.
+/// SDL audio output: one device, mono 16-bit at AUDIO_FREQUENCY (SDL converts for a device that wants
+/// another format), mixed by our Mixer in the device's callback. Clips that are not mono 16-bit get a
+/// converted copy on their first play, freed when nobody holds them any more; a clip's samples (or its copy,
+/// or its stream) stay alive while a channel plays them. Streamed clips (music) are made as they play.
 class SdlAudioBackend final : public AudioBackend {
 public:
     static constexpr int DEFAULT_CHANNELS = 16;
+    /// Samples per device callback: 23 ms at 44100 Hz.
+    static constexpr int DEVICE_SAMPLES = 1024;
 
     /// Opens the default audio device (SDL_AUDIODRIVER decides which); null with `error` set when none opens.
     static std::unique_ptr<SdlAudioBackend> Open(std::string* error = nullptr,
@@ -29,11 +33,13 @@ public:
     void SetPaused(VoiceId voice, bool paused) override;
     void SetVolume(VoiceId voice, float volume) override;
     bool IsActive(VoiceId voice) const override;
+    /// Lets go of the voices that ended, and of the converted copies nobody holds any more.
     void Update(float unscaledDeltaTime) override;
 
-    /// The device as opened: sample rate, channels, and how many clips are converted and held.
+    /// The stream as we mix it: sample rate and channels (SDL converts for the device).
     int DeviceFrequency() const;
     int DeviceChannels() const;
+    /// How many stored clips the backend holds ready (converted or played in place).
     std::size_t ConvertedClips() const;
 
 private:

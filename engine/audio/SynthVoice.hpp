@@ -25,6 +25,8 @@ struct Envelope {
 
     /// The level at `t` seconds into a note held for `hold` seconds.
     float At(float t, float hold) const;
+    /// Whether At is exactly 0 from `t` on: no sustain, and the decay is over (by `t`, or by the release).
+    bool SilentFrom(float t, float hold) const;
 };
 
 /// Repeats of a note, each `feedback` times as loud as the one before.

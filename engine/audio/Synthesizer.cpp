@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <vector>
 
-#include "engine/audio/NoteSequence.hpp"
+#include "engine/audio/Score.hpp"
+#include "engine/audio/SynthTrack.hpp"
 #include "engine/audio/SynthVoice.hpp"
 #include "engine/object/AuthoredValues.hpp"
 #include "engine/platform/Log.hpp"
@@ -15,142 +16,20 @@ namespace engine {
 
 namespace {
 
-constexpr int MAX_REPEAT = 256;
-
-/// One note of one voice, timed in seconds.
-struct Job {
-    const SynthVoice* voice;
-    double start;
-    float hold;
-    float frequency;
-    float amplitude;
-    std::uint32_t seed;
-};
-
-/// What the recipe asks for, gathered before anything is rendered so that the clip's length is known first.
-struct Score {
-    std::vector<SynthVoice> layerVoices;
-    std::map<std::string, std::vector<SynthVoice>, std::less<>> instruments;
-    std::vector<Job> jobs;
-    double musicalEnd = 0;   // where the written material ends (a loop's length)
-    double soundingEnd = 0;  // where the last tail dies away
-    std::vector<std::string> problems;
-};
-
-std::uint32_t Mix(std::uint32_t a, std::uint32_t b) {
-    return a * 2654435761u + b;
-}  // wraps: unsigned
-
-void AddJob(Score& score, const SynthVoice& voice, double start, float hold, float frequency, float amplitude,
-            std::uint32_t seed) {
-    score.jobs.push_back(Job{&voice, start, hold, frequency, amplitude, seed});
-    score.musicalEnd = std::max(score.musicalEnd, start + hold);
-    score.soundingEnd = std::max(score.soundingEnd, start + hold + voice.Tail());
-}
-
-void ReadLayers(const AuthoredValues& recipe, Score& score) {
-    const AuthoredValues layers = recipe["layers"];
-    score.layerVoices.reserve(layers.Size());
-    for (size_t i = 0; i < layers.Size(); ++i) {
-        const AuthoredValues layer = layers.At(i);
-        score.layerVoices.push_back(
-            SynthVoice::Read(layer, static_cast<std::uint32_t>(i + 1), &score.problems));
-        SynthVoice& voice = score.layerVoices.back();
-        if (layer.Has("note")) {
-            const std::string note = layer.String("note");
-            const float f = NoteFrequency(note);
-            if (f > 0) {
-                voice.frequency = f;
-            } else {
-                score.problems.push_back("bad note \"" + note + "\" in layer " + std::to_string(i));
-            }
-        }
-        const double start = std::clamp(layer.Float("start", 0), 0.0f, MAX_CLIP_SECONDS);
-        const float hold = std::clamp(layer.Float("duration", 0.1f), 0.0f, MAX_CLIP_SECONDS);
-        AddJob(score, voice, start, hold, 0, 1, voice.seed);
-    }
-}
-
-void ReadInstruments(const AuthoredValues& recipe, Score& score) {
-    const AuthoredValues instruments = recipe["instruments"];
-    for (const std::string& name : instruments.Keys()) {
-        const AuthoredValues entry = instruments[name];
-        std::vector<SynthVoice>& voices = score.instruments[name];
-        const auto seed = static_cast<std::uint32_t>(score.instruments.size() * 101);
-        if (entry.IsArray()) {
-            for (size_t i = 0; i < entry.Size(); ++i)
-                voices.push_back(
-                    SynthVoice::Read(entry.At(i), seed + static_cast<std::uint32_t>(i), &score.problems));
-        } else {
-            voices.push_back(SynthVoice::Read(entry, seed, &score.problems));
-        }
-    }
-}
-
-void ReadTracks(const AuthoredValues& recipe, Score& score) {
-    const float tempo = recipe.Float("tempo", 120);
-    const double secondsPerBeat = 60.0 / (tempo >= 1 && tempo <= 1000 ? tempo : 120);
-    const AuthoredValues tracks = recipe["tracks"];
-    for (size_t t = 0; t < tracks.Size(); ++t) {
-        const AuthoredValues track = tracks.At(t);
-        const std::string instrument = track.String("instrument");
-        auto it = score.instruments.find(instrument);
-        if (it == score.instruments.end()) {
-            score.problems.push_back("track " + std::to_string(t) + " plays unknown instrument \"" +
-                                     instrument + "\"");
-            continue;
-        }
-        std::vector<std::string> noteProblems;
-        const NoteSequence sequence = ParseNotes(track.String("notes"), &noteProblems);
-        for (const std::string& p : noteProblems)
-            score.problems.push_back("track " + std::to_string(t) + ": " + p);
-        const int repeat = std::clamp(track.Int("repeat", 1), 1, MAX_REPEAT);
-        const double offset = std::max(0.0f, track.Float("start", 0));  // beats
-        const double transpose = std::exp2(std::clamp(track.Float("transpose", 0), -48.0f, 48.0f) / 12.0);
-        const float gate = std::clamp(track.Float("gate", 0.9f), 0.01f, 1.0f);
-        const float gain = std::clamp(track.Float("gain", 1), 0.0f, 16.0f);
-        std::uint32_t noteIndex = 0;
-        for (int r = 0; r < repeat; ++r) {
-            const double repeatStart = offset + r * sequence.beats;
-            if (repeatStart * secondsPerBeat > MAX_CLIP_SECONDS) break;
-            for (const SequenceNote& note : sequence.notes) {
-                const double start = (repeatStart + note.beat) * secondsPerBeat;
-                const auto hold = static_cast<float>(note.beats * secondsPerBeat * gate);
-                const auto frequency = static_cast<float>(note.frequency * transpose);
-                for (const SynthVoice& voice : it->second)
-                    AddJob(score, voice, start, hold, frequency, gain, Mix(voice.seed, noteIndex));
-                ++noteIndex;
-            }
-            // The written line ends after its last rest, not its last note: a loop keeps the rests.
-            score.musicalEnd = std::max(score.musicalEnd, (repeatStart + sequence.beats) * secondsPerBeat);
-        }
-    }
-}
-
-std::int16_t ToPcm16(float s) {
-    return static_cast<std::int16_t>(std::lrint(std::clamp(s, -1.0f, 1.0f) * 32767));
+Score ReadAndReport(const AuthoredValues& recipe, std::string& name) {
+    if (name.empty()) name = recipe.String("name");
+    Score score = ReadScore(recipe);
+    for (const std::string& p : score.problems) Log::Warning("[Audio] sound " + name + ": " + p);
+    return score;
 }
 
 }  // namespace
 
 AudioClip Synthesize(const AuthoredValues& recipe, std::string name) {
-    if (name.empty()) name = recipe.String("name");
-    Score score;
-    ReadLayers(recipe, score);
-    ReadInstruments(recipe, score);
-    ReadTracks(recipe, score);
-
-    const bool loop = recipe.Bool("loop", false);
-    double seconds = loop ? score.musicalEnd : score.soundingEnd;
-    if (recipe.Has("length")) seconds = std::max(0.0f, recipe.Float("length", 0));
-    if (seconds > MAX_CLIP_SECONDS) {
-        score.problems.push_back("cut to " + std::to_string(static_cast<int>(MAX_CLIP_SECONDS)) + " s");
-        seconds = MAX_CLIP_SECONDS;
-    }
-    for (const std::string& p : score.problems) Log::Warning("[Audio] sound " + name + ": " + p);
-
-    std::vector<float> mix(static_cast<size_t>(std::lround(seconds * AUDIO_FREQUENCY)), 0.0f);
-    for (const Job& job : score.jobs) {
+    const Score score = ReadAndReport(recipe, name);
+    const bool loop = score.loop;
+    std::vector<float> mix(static_cast<size_t>(std::lround(score.seconds * AUDIO_FREQUENCY)), 0.0f);
+    for (const ScoreNote& job : score.notes) {
         const auto start = static_cast<size_t>(std::lround(job.start * AUDIO_FREQUENCY));
         if (start >= mix.size() && !loop) continue;
         const NoteSpec note{start % std::max<size_t>(mix.size(), 1), job.hold, job.frequency, job.amplitude,
@@ -160,11 +39,15 @@ AudioClip Synthesize(const AuthoredValues& recipe, std::string name) {
 
     float loudest = 0;
     for (float s : mix) loudest = std::max(loudest, std::abs(s));
-    const float peak = std::clamp(recipe.Float("peak", 0.8f), 0.0f, 1.0f);
-    const float scale = loudest > 0 ? peak / loudest : 0;
+    const float scale = loudest > 0 ? score.peak / loudest : 0;
     std::vector<std::int16_t> pcm(mix.size());
     std::transform(mix.begin(), mix.end(), pcm.begin(), [scale](float s) { return ToPcm16(s * scale); });
     return AudioClip(std::move(name), AudioChannels::Mono, std::move(pcm));
+}
+
+AudioClip SynthesizeStreamed(const AuthoredValues& recipe, std::string name) {
+    Score score = ReadAndReport(recipe, name);
+    return AudioClip(std::move(name), std::make_shared<const SynthTrack>(std::move(score)));
 }
 
 }  // namespace engine

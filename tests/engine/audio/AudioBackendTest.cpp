@@ -4,8 +4,10 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -17,6 +19,8 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/NullAudioBackend.hpp"
 #include "engine/audio/SdlAudioBackend.hpp"
+#include "engine/audio/Synthesizer.hpp"
+#include "engine/object/AuthoredValues.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/platform/Log.hpp"
 #include "tests/engine/audio/AudioFixture.hpp"
@@ -137,14 +141,10 @@ TEST(SdlAudioBackendTest, OpensOnTheDummyDriverAndPlaysClipsOfEveryFormat) {
     EXPECT_EQ(sdl->Play(nullptr, 1, false), 0u);
 }
 
-TEST(SdlAudioBackendTest, OneMixerAtATimeAndABusyMixerDropsTheExtraSound) {
+TEST(SdlAudioBackendTest, ABusyMixerDropsTheExtraSound) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     auto sdl = SdlAudioBackend::Open(nullptr, 2);
     ASSERT_TRUE(sdl);
-    std::string error;
-    EXPECT_FALSE(SdlAudioBackend::Open(&error));
-    EXPECT_EQ(error, "the mixer is already open");
-
     const AudioClipPtr clip = Tone("long", 2);
     const VoiceId a = sdl->Play(clip, 1, true);
     const VoiceId b = sdl->Play(clip, 1, true);
@@ -154,6 +154,41 @@ TEST(SdlAudioBackendTest, OneMixerAtATimeAndABusyMixerDropsTheExtraSound) {
     sdl->Stop(a);
     EXPECT_NE(sdl->Play(clip, 1, false), 0u) << "a channel came free";
     EXPECT_FALSE(sdl->IsActive(a)) << "its id does not follow the channel to the next sound";
+}
+
+TEST(SdlAudioBackendTest, StreamedMusicPlaysOnTheDeviceThreadAndItsStreamGoesWithItsVoice) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    auto sdl = SdlAudioBackend::Open();
+    ASSERT_TRUE(sdl);
+    std::string error;
+    AudioClipPtr music = std::make_shared<const AudioClip>(SynthesizeStreamed(
+        AuthoredValues::Parse(R"({"loop": true, "tempo": 600, "instruments": {"i": {"wave": "square"}},
+            "tracks": [{"instrument": "i", "notes": "C4 E4 G4"}]})",
+                              &error),
+        "loop"));
+    ASSERT_TRUE(error.empty()) << error;
+    AudioClipPtr once = std::make_shared<const AudioClip>(SynthesizeStreamed(
+        AuthoredValues::Parse(R"({"loop": true, "length": 0.05, "layers": [{"duration": 0.04}]})"), "once"));
+    const VoiceId looping = sdl->Play(music, 1, true);
+    const VoiceId shortOne = sdl->Play(once, 1, false);
+    ASSERT_NE(looping, 0u);
+    ASSERT_NE(shortOne, 0u);
+    EXPECT_EQ(sdl->ConvertedClips(), 0u) << "streamed clips have no stored copy";
+    sdl->SetPaused(looping, true);
+    sdl->SetPaused(looping, false);
+    sdl->SetVolume(looping, 0.2f);
+    EXPECT_TRUE(WaitUntilEnded(*sdl, shortOne, std::chrono::seconds(3))) << "a stream played once ends";
+    EXPECT_TRUE(sdl->IsActive(looping)) << "the loop goes round";
+    const std::weak_ptr<const AudioClip> ended = once;
+    const std::weak_ptr<const AudioClip> playing = music;
+    once.reset();
+    music.reset();
+    sdl->Update(0);
+    EXPECT_TRUE(ended.expired()) << "the voice that ended let go of its clip";
+    EXPECT_FALSE(playing.expired()) << "a channel still plays this one";
+    EXPECT_TRUE(sdl->IsActive(looping));
+    // The loop is left playing: the backend closes the device before its stream goes (the leak check and the
+    // address sanitizer watch this end).
 }
 
 TEST(SdlAudioBackendTest, TheDiskDriverReceivesTheSamplesAtTheirVolume) {
@@ -178,6 +213,39 @@ TEST(SdlAudioBackendTest, TheDiskDriverReceivesTheSamplesAtTheirVolume) {
     }
     // A half-scale tone at half volume: a quarter of full scale reaches the device.
     EXPECT_NEAR(loudest, 8192, 300);
+}
+
+TEST(SdlAudioBackendTest, TheDiskDriverReceivesAStreamedTrackSampleForSample) {
+    testsupport::ScratchDir dir;
+    const std::string file = (dir / "out.raw").string();
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv output("SDL_DISKAUDIOFILE", file);
+    const AuthoredValues recipe = AuthoredValues::Parse(
+        R"({"loop": true, "tempo": 480, "instruments": {"i": {"wave": "saw", "lowPass": 3000,
+            "echo": {"delay": 0.05, "feedback": 0.5}}}, "tracks": [{"instrument": "i", "notes": "A3 C4 E4 R"}]})");
+    const std::vector<std::int16_t> whole = test::Pcm16(Synthesize(recipe));
+    {
+        auto sdl = SdlAudioBackend::Open();
+        ASSERT_TRUE(sdl);
+        const auto track = std::make_shared<const AudioClip>(SynthesizeStreamed(recipe, "track"));
+        const VoiceId voice = sdl->Play(track, 1, false);
+        ASSERT_NE(voice, 0u);
+        EXPECT_TRUE(WaitUntilEnded(*sdl, voice, std::chrono::seconds(3)));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> heard(bytes.size() / 2);
+    std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+    // The device played silence until the track started: line both up at their first sound.
+    const auto first = [](const std::vector<std::int16_t>& v) {
+        return std::find_if(v.begin(), v.end(), [](std::int16_t s) { return s != 0; }) - v.begin();
+    };
+    const auto skip = first(whole);
+    const auto at = first(heard);
+    ASSERT_LT(at, static_cast<long>(heard.size()));
+    ASSERT_GE(heard.size() - static_cast<std::size_t>(at), whole.size() - static_cast<std::size_t>(skip));
+    EXPECT_TRUE(std::equal(whole.begin() + skip, whole.end(), heard.begin() + at))
+        << "at full volume, as made";
 }
 
 TEST(CreateAudioBackendTest, WithADeviceTheGameSoundsThroughSdl) {
@@ -212,7 +280,7 @@ TEST(CreateAudioBackendTest, MuteIsSilentWithoutAWord) {
     LogCapture log;
     EXPECT_TRUE(CreateAudioBackend(true)->IsSilent());
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_TRUE(SdlAudioBackend::Open()) << "mute never opened the mixer";
+    EXPECT_TRUE(SdlAudioBackend::Open()) << "mute never opened the device";
 }
 
 }  // namespace

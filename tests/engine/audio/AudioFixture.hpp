@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,18 @@ inline AudioClipPtr Tone(std::string name, double seconds, float frequency = 440
         samples[i] =
             static_cast<std::int16_t>(16384 * std::sin(6.283185307179586 * frequency * i / AUDIO_FREQUENCY));
     return std::make_shared<const AudioClip>(std::move(name), AudioChannels::Mono, std::move(samples));
+}
+
+/// The samples of a mono 16-bit clip, stored or streamed (one pass of a stream).
+inline std::vector<std::int16_t> Pcm16(const AudioClip& clip) {
+    std::vector<std::int16_t> samples(clip.Frames());
+    if (auto stream = clip.OpenStream()) {
+        samples.resize(stream->Read(samples, false));
+    } else if (clip.Format() == SampleFormat::Int16 && clip.Channels() == 1) {
+        const auto* data = static_cast<const std::int16_t*>(clip.Data());
+        samples.assign(data, data + clip.Frames());
+    }
+    return samples;
 }
 
 class AudioTest : public enginetest::EngineTest {

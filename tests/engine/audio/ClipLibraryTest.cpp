@@ -54,6 +54,8 @@ TEST_F(ClipLibraryTest, SoundsAreMadeAheadMusicWhenPlayedAndNothingIsKeptThatNob
     EXPECT_FALSE(boop->IsPrepared()) << "a loop waits until it is played";
     EXPECT_NEAR(boop->Length(), 2.0f, 1e-4f);
     EXPECT_TRUE(boop->IsPrepared());
+    EXPECT_TRUE(boop->IsStreamed()) << "music keeps its notes, not its samples";
+    EXPECT_FALSE(beep->IsStreamed());
 
     std::vector<std::int16_t> samples(static_cast<const std::int16_t*>(beep->Data()),
                                       static_cast<const std::int16_t*>(beep->Data()) + beep->Frames());

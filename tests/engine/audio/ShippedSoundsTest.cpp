@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/object/Resources.hpp"
 #include "engine/platform/Log.hpp"
+#include "tests/engine/audio/AudioFixture.hpp"
 
 namespace engine {
 namespace {
@@ -44,14 +48,20 @@ TEST_P(ShippedSoundsTest, LoadsSoundsAndDoesNotClip) {
     EXPECT_EQ(clip->Name(), name.substr(name.rfind('/') + 1));
     EXPECT_GE(clip->Length(), s.minSeconds);
     EXPECT_LE(clip->Length(), s.maxSeconds);
-    EXPECT_LE(clip->Peak(), MAX_PEAK);
+    EXPECT_EQ(clip->IsStreamed(), s.loop) << "music is made as it plays, sounds are stored";
+    const std::vector<std::int16_t> pcm = test::Pcm16(*clip);
+    ASSERT_EQ(pcm.size(), clip->Frames());
+    int loudest = 0;
     double energy = 0;
-    for (size_t i = 0; i < clip->Frames(); ++i) energy += clip->Sample(i) * clip->Sample(i);
-    EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->Frames())), 0.05)
-        << "audible, not a click of silence";
+    for (const std::int16_t sample : pcm) {
+        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+        energy += (sample / 32768.0) * (sample / 32768.0);
+    }
+    EXPECT_LE(loudest / 32768.0f, MAX_PEAK);
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(pcm.size())), 0.05) << "audible, not a click of silence";
     if (s.loop) {
         // Tails wrap to the start, so the end flows into the beginning like any two neighbouring samples.
-        EXPECT_LT(std::abs(clip->Sample(0) - clip->Sample(clip->Frames() - 1)), 0.1f);
+        EXPECT_LT(std::abs(pcm.front() - pcm.back()) / 32768.0f, 0.1f);
     }
 }
 
