@@ -58,7 +58,8 @@ int RunHttpWorker(int fd, HttpClient& client) {
             break;
         }
         if (ready > 0) {
-            const ssize_t n = ::recv(fd, chunk.data(), chunk.size(), 0);
+            // read, not recv: fd 0 may also be a pipe or a file (the packaging test runs it on /dev/null).
+            const ssize_t n = ::read(fd, chunk.data(), chunk.size());
             if (n == 0) break;  // the game closed its end: it quit, died or let this worker go
             if (n < 0 && errno != EINTR && errno != EAGAIN) {
                 status = 1;
