@@ -3,7 +3,8 @@
 #include "app/App.hpp"
 #include "sdk/http/HttpWorker.hpp"
 
-// This binary is its own HTTP worker (sdk/http/ProcessHttpClient): the option is served before anything starts.
+// This binary is its own HTTP worker (sdk/http/ProcessHttpClient): the option is served before anything
+// starts.
 const bool sdk::SERVES_HTTP_WORKER = true;
 
 int main(int argc, char** argv) {

@@ -16,10 +16,11 @@ namespace sdk {
 /// libcurl and its TLS stack hold some 7 MB once opened and cannot be unloaded; in a worker process (the
 /// game's own binary, see HttpWorker) they stay out of the game's memory, go back when the worker ends, and a
 /// fault in them cannot take the game down. The worker starts with the first request and is let go after
-/// `idleTimeout` with nothing in flight (its socket closed, it ends); the next request starts another. Requests
-/// travel as frames (WorkerWire) over a socket pair that the game only reads and writes without waiting, in
-/// Send and Poll. A worker that dies or answers with a bad frame fails the requests in flight; the next request
-/// starts a new one, and a worker that keeps dying is restarted after a growing pause, not in a tight loop.
+/// `idleTimeout` with nothing in flight (its socket closed, it ends); the next request starts another.
+/// Requests travel as frames (WorkerWire) over a socket pair that the game only reads and writes without
+/// waiting, in Send and Poll. A worker that dies or answers with a bad frame fails the requests in flight;
+/// the next request starts a new one, and a worker that keeps dying is restarted after a growing pause, not
+/// in a tight loop.
 class ProcessHttpClient final : public HttpClient {
 public:
     static constexpr std::chrono::milliseconds DEFAULT_IDLE_TIMEOUT{30'000};
@@ -29,8 +30,8 @@ public:
     /// `command`: the worker's program and arguments, started as given (no shell, no PATH search).
     explicit ProcessHttpClient(std::vector<std::string> command,
                                std::chrono::milliseconds idleTimeout = DEFAULT_IDLE_TIMEOUT);
-    /// Abandons the requests in flight (their calls read as cancelled), closes the socket and reaps the worker,
-    /// waiting at most QUIT_WAIT before it kills it.
+    /// Abandons the requests in flight (their calls read as cancelled), closes the socket and reaps the
+    /// worker, waiting at most QUIT_WAIT before it kills it.
     ~ProcessHttpClient() override;
     ProcessHttpClient(const ProcessHttpClient&) = delete;
     ProcessHttpClient& operator=(const ProcessHttpClient&) = delete;

@@ -47,7 +47,8 @@ public:
     uint64_t Int(int bytes) {
         if (!Have(static_cast<size_t>(bytes))) return 0;
         uint64_t value = 0;
-        for (int i = 0; i < bytes; ++i) value |= uint64_t{static_cast<unsigned char>(data_[at_ + i])} << (8 * i);
+        for (int i = 0; i < bytes; ++i)
+            value |= uint64_t{static_cast<unsigned char>(data_[at_ + i])} << (8 * i);
         at_ += static_cast<size_t>(bytes);
         return value;
     }

@@ -13,8 +13,8 @@
 namespace sdk {
 
 /// A frame is a 4-byte little-endian payload length, then the payload: a kind byte, the request id (8 bytes),
-/// and the kind's fields. Numbers are little-endian; a text is its 4-byte length and its bytes. Every length is
-/// checked against the bytes that are there, and a frame longer than MAX_FRAME_BYTES is refused from its
+/// and the kind's fields. Numbers are little-endian; a text is its 4-byte length and its bytes. Every length
+/// is checked against the bytes that are there, and a frame longer than MAX_FRAME_BYTES is refused from its
 /// length alone, before anything is allocated for it.
 namespace wire {
 

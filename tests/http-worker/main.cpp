@@ -1,5 +1,5 @@
-// The tests' HTTP worker: the game's worker loop, for test binaries that cannot serve as one themselves, and a
-// few broken workers for the game's side of the socket to refuse.
+// The tests' HTTP worker: the game's worker loop, for test binaries that cannot serve as one themselves, and
+// a few broken workers for the game's side of the socket to refuse.
 //   zavrok-test-http-worker --http-worker     the real loop (libcurl), as `zavrok --http-worker`
 //   zavrok-test-http-worker --answer MODE     reads one request frame, then answers it as MODE says
 

@@ -110,8 +110,8 @@ TEST_F(ProcessHttpClientTest, OneWorkerCarriesRequestsAndAnswersWhole) {
         {"get with a query", HttpRequest::Get(server.Url("/json/?fields=status,countryCode")),
          HttpResult::Success, 200, R"({"countryCode":"DE"})", "GET /json/?status,countryCode  ", false},
         {"post with headers and body",
-         HttpRequest::Post(server.Url("/"), R"({"level":3})", {{"X-Zavrok-Test", "yes"}}), HttpResult::Success,
-         200, "stored", R"(POST /? yes {"level":3})", false},
+         HttpRequest::Post(server.Url("/"), R"({"level":3})", {{"X-Zavrok-Test", "yes"}}),
+         HttpResult::Success, 200, "stored", R"(POST /? yes {"level":3})", false},
         {"server error keeps its body", HttpRequest::Get(server.Url("/fail")), HttpResult::ProtocolError, 500,
          "broken", nullptr, false},
         {"body past the limit", big, HttpResult::DataProcessingError, 200, "", nullptr, false},
@@ -195,9 +195,12 @@ TEST_F(ProcessHttpClientTest, ABadAnswerFromTheWorkerFailsTheCall) {
         const char* mode;
         const char* error;
     } cases[] = {
-        {"oversized", "the HTTP worker sent a bad answer"},  {"garbage", "the HTTP worker sent a bad answer"},
-        {"truncated", "the HTTP worker sent a bad answer"},  {"unknown-id", "the HTTP worker sent a bad answer"},
-        {"too-large", "the HTTP worker sent a bad answer"},  {"exit", "the HTTP worker ended"},
+        {"oversized", "the HTTP worker sent a bad answer"},
+        {"garbage", "the HTTP worker sent a bad answer"},
+        {"truncated", "the HTTP worker sent a bad answer"},
+        {"unknown-id", "the HTTP worker sent a bad answer"},
+        {"too-large", "the HTTP worker sent a bad answer"},
+        {"exit", "the HTTP worker ended"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -233,7 +236,8 @@ TEST_F(ProcessHttpClientTest, DestroyingTheClientReapsItsWorker) {
     const struct {
         const char* name;
         std::vector<std::string> command;
-    } cases[] = {{"real worker mid-transfer", RealWorker()}, {"worker that ignores the close", BrokenWorker("stubborn")}};
+    } cases[] = {{"real worker mid-transfer", RealWorker()},
+                 {"worker that ignores the close", BrokenWorker("stubborn")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int completions = 0;
