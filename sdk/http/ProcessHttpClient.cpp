@@ -176,6 +176,7 @@ bool ProcessHttpClient::StartWorker() {
     }
     fd_ = ends[0];
     pid_ = pid;
+    chunk_.resize(READ_CHUNK);
     reader_ = wire::FrameReader{};
     out_.clear();
     lastActivity_ = Clock::now();
@@ -227,17 +228,16 @@ void ProcessHttpClient::SendCancels() {
 
 int ProcessHttpClient::ReadAnswers() {
     std::vector<std::pair<HttpCall, HttpResponse>> answers;
-    std::string chunk(READ_CHUNK, '\0');
     std::string lost;
     for (int reads = 0; reads < MAX_READS_PER_POLL && lost.empty(); ++reads) {
-        const ssize_t n = ::recv(fd_, chunk.data(), chunk.size(), MSG_DONTWAIT);
+        const ssize_t n = ::recv(fd_, chunk_.data(), chunk_.size(), MSG_DONTWAIT);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
         if (n <= 0) {
             lost = "the HTTP worker ended";
             break;
         }
-        reader_.Append(chunk.data(), static_cast<size_t>(n));
+        reader_.Append(chunk_.data(), static_cast<size_t>(n));
         wire::Frame frame;
         wire::FrameReader::Status next;
         while ((next = reader_.Next(frame)) == wire::FrameReader::Status::Ready) {

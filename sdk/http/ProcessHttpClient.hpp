@@ -77,6 +77,8 @@ private:
     int fd_ = -1;
     int pid_ = -1;
     std::string out_;  // frames not yet taken by the socket
+    std::vector<char>
+        chunk_;  // what one read takes; kept, so that a Poll with nothing to read allocates nothing
     wire::FrameReader reader_;
     Clock::time_point lastActivity_;
     std::vector<int> ending_;  // workers let go or killed, not yet reaped
