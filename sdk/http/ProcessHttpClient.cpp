@@ -1,6 +1,8 @@
 #include "sdk/http/ProcessHttpClient.hpp"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -8,10 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <thread>
 #include <utility>
 
+#include "engine/platform/Log.hpp"
 #include "sdk/core/HttpUrl.hpp"
 
 extern char** environ;
@@ -21,8 +26,6 @@ namespace sdk {
 namespace {
 
 constexpr size_t READ_CHUNK = 64 * 1024;
-// Frames read in one Poll at most, so a flood of answers cannot hold one frame for long.
-constexpr int MAX_READS_PER_POLL = 16;
 // After the second worker in a row is lost, the next waits this long, doubling up to the longest pause.
 constexpr std::chrono::milliseconds FIRST_PAUSE{1000};
 constexpr std::chrono::milliseconds LONGEST_PAUSE{60'000};
@@ -91,6 +94,68 @@ bool Reaped(int pid) {
 
 }  // namespace
 
+/// Reads the worker's socket on a thread of its own and cuts it into frames, so that a Poll with nothing to
+/// take makes no system call: it looks at one flag.
+class ProcessHttpClient::Reader {
+public:
+    explicit Reader(int fd) : fd_(fd), thread_([this] { Run(); }) {}
+    /// The socket is shut down (the thread reads its end, and so does the worker), then the thread is joined.
+    ~Reader() {
+        ::shutdown(fd_, SHUT_RDWR);
+        thread_.join();
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    /// Swaps the frames read since the last call into `frames` (which must be empty); returns why the stream
+    /// ended, empty while it goes on.
+    std::string Take(std::vector<wire::Frame>& frames) {
+        if (!news_.load(std::memory_order_acquire)) return {};
+        std::lock_guard lock(mutex_);
+        news_.store(false, std::memory_order_relaxed);
+        frames.swap(frames_);
+        return ended_;
+    }
+
+private:
+    void Run() {
+        wire::FrameReader reader;
+        std::vector<char> chunk(READ_CHUNK);
+        std::string ended;
+        while (ended.empty()) {
+            pollfd watch{fd_, POLLIN, 0};
+            if (::poll(&watch, 1, -1) < 0 && errno != EINTR) ended = "the HTTP worker ended";
+            // The socket does not block (the game writes it from the main thread): poll first, then read.
+            const ssize_t n = ended.empty() ? ::recv(fd_, chunk.data(), chunk.size(), MSG_DONTWAIT) : 0;
+            if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+            std::vector<wire::Frame> frames;
+            if (n <= 0) {
+                ended = "the HTTP worker ended";
+            } else {
+                reader.Append(chunk.data(), static_cast<size_t>(n));
+                wire::Frame frame;
+                wire::FrameReader::Status next;
+                while ((next = reader.Next(frame)) == wire::FrameReader::Status::Ready) {
+                    frames.push_back(std::move(frame));
+                }
+                if (next == wire::FrameReader::Status::Bad) ended = "the HTTP worker sent a bad answer";
+            }
+            if (frames.empty() && ended.empty()) continue;
+            std::lock_guard lock(mutex_);
+            for (wire::Frame& frame : frames) frames_.push_back(std::move(frame));
+            ended_ = ended;
+            news_.store(true, std::memory_order_release);
+        }
+    }
+
+    const int fd_;
+    std::mutex mutex_;
+    std::vector<wire::Frame> frames_;  // guarded by mutex_
+    std::string ended_;                // guarded by mutex_
+    std::atomic<bool> news_{false};
+    std::thread thread_;  // last: it starts once the members above exist
+};
+
 ProcessHttpClient::ProcessHttpClient(std::vector<std::string> command, std::chrono::milliseconds idleTimeout)
     : command_(std::move(command)), idleTimeout_(idleTimeout) {}
 
@@ -149,6 +214,7 @@ bool ProcessHttpClient::EnsureWorker() {
     if (fd_ >= 0) return true;
     if (failures_ >= 2 && Clock::now() < nextStart_) return false;
     if (StartWorker()) return true;
+    engine::Log::Warning("[HTTP] Cannot start the worker process: requests fail until a later start works");
     NoteFailure();
     return false;
 }
@@ -176,8 +242,7 @@ bool ProcessHttpClient::StartWorker() {
     }
     fd_ = ends[0];
     pid_ = pid;
-    chunk_.resize(READ_CHUNK);
-    reader_ = wire::FrameReader{};
+    reader_ = std::make_unique<Reader>(fd_);
     out_.clear();
     lastActivity_ = Clock::now();
     return true;
@@ -204,7 +269,7 @@ int ProcessHttpClient::Poll() {
         if (!Flush()) {
             delivered += LoseWorker("the HTTP worker ended");
         } else {
-            delivered += ReadAnswers();
+            delivered += TakeAnswers();
         }
     }
     if (fd_ >= 0 && Clock::now() - lastActivity_ >= idleTimeout_ &&
@@ -226,34 +291,26 @@ void ProcessHttpClient::SendCancels() {
     }
 }
 
-int ProcessHttpClient::ReadAnswers() {
+int ProcessHttpClient::TakeAnswers() {
+    arrived_.clear();
+    const std::string ended = reader_->Take(arrived_);
+    if (arrived_.empty() && ended.empty()) return 0;
     std::vector<std::pair<HttpCall, HttpResponse>> answers;
     std::string lost;
-    for (int reads = 0; reads < MAX_READS_PER_POLL && lost.empty(); ++reads) {
-        const ssize_t n = ::recv(fd_, chunk_.data(), chunk_.size(), MSG_DONTWAIT);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        if (n <= 0) {
-            lost = "the HTTP worker ended";
+    for (wire::Frame& frame : arrived_) {
+        auto it = inFlight_.find(frame.id);
+        const bool known = frame.kind == wire::FrameKind::Response && frame.id < nextId_;
+        if (!known || (it != inFlight_.end() && !it->second.atWorker) ||
+            (it != inFlight_.end() && frame.response.body.size() > it->second.maxBodyBytes)) {
+            lost = "the HTTP worker sent a bad answer";
             break;
         }
-        reader_.Append(chunk_.data(), static_cast<size_t>(n));
-        wire::Frame frame;
-        wire::FrameReader::Status next;
-        while ((next = reader_.Next(frame)) == wire::FrameReader::Status::Ready) {
-            auto it = inFlight_.find(frame.id);
-            const bool known = frame.kind == wire::FrameKind::Response && frame.id < nextId_;
-            if (!known || (it != inFlight_.end() && !it->second.atWorker) ||
-                (it != inFlight_.end() && frame.response.body.size() > it->second.maxBodyBytes)) {
-                lost = "the HTTP worker sent a bad answer";
-                break;
-            }
-            if (it == inFlight_.end()) continue;  // cancelled since it was sent
-            answers.emplace_back(std::move(it->second.call), std::move(frame.response));
-            inFlight_.erase(it);
-        }
-        if (next == wire::FrameReader::Status::Bad) lost = "the HTTP worker sent a bad answer";
+        if (it == inFlight_.end()) continue;  // cancelled since it was sent
+        answers.emplace_back(std::move(it->second.call), std::move(frame.response));
+        inFlight_.erase(it);
     }
+    arrived_.clear();
+    if (lost.empty()) lost = ended;
     if (!answers.empty()) {
         lastActivity_ = Clock::now();
         failures_ = 0;
@@ -281,17 +338,18 @@ int ProcessHttpClient::LoseWorker(const std::string& why) {
             ++it;
         }
     }
+    engine::Log::Warning(fmt::format("[HTTP] {}: {} request(s) in flight failed", why, failed.size()));
     for (HttpCall& call : failed) call.Deliver(HttpResponse::Failure(HttpResult::ConnectionError, why));
     return static_cast<int>(failed.size());
 }
 
 void ProcessHttpClient::ReleaseWorker() {
+    reader_.reset();  // shuts the socket down (the worker reads its end) and joins the reader first
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (pid_ > 0) ending_.push_back(pid_);
     pid_ = -1;
     out_.clear();
-    reader_ = wire::FrameReader{};
 }
 
 void ProcessHttpClient::Reap() {

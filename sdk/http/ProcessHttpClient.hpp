@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,10 +18,10 @@ namespace sdk {
 /// game's own binary, see HttpWorker) they stay out of the game's memory, go back when the worker ends, and a
 /// fault in them cannot take the game down. The worker starts with the first request and is let go after
 /// `idleTimeout` with nothing in flight (its socket closed, it ends); the next request starts another.
-/// Requests travel as frames (WorkerWire) over a socket pair that the game only reads and writes without
-/// waiting, in Send and Poll. A worker that dies or answers with a bad frame fails the requests in flight;
-/// the next request starts a new one, and a worker that keeps dying is restarted after a growing pause, not
-/// in a tight loop.
+/// Requests travel as frames (WorkerWire) over a socket pair: the game writes it without waiting, in Send and
+/// Poll, and a reader thread takes the answers in, which Poll delivers. A worker that dies or answers with a
+/// bad frame fails the requests in flight; the next request starts a new one, and a worker that keeps dying
+/// is restarted after a growing pause, not in a tight loop.
 class ProcessHttpClient final : public HttpClient {
 public:
     static constexpr std::chrono::milliseconds DEFAULT_IDLE_TIMEOUT{30'000};
@@ -59,8 +60,8 @@ private:
     void NoteFailure();
     /// Writes what the socket takes now; false when the worker is gone.
     bool Flush();
-    /// Reads what has arrived and delivers the answers; returns how many.
-    int ReadAnswers();
+    /// Delivers the answers the reader has taken in; returns how many.
+    int TakeAnswers();
     /// The worker is gone or broke its stream: fails what it held, kills and reaps it.
     int LoseWorker(const std::string& why);
     /// Closes the socket; the worker ends when it sees that. Reaped later, in Poll or the destructor.
@@ -76,10 +77,10 @@ private:
 
     int fd_ = -1;
     int pid_ = -1;
-    std::string out_;  // frames not yet taken by the socket
-    std::vector<char>
-        chunk_;  // what one read takes; kept, so that a Poll with nothing to read allocates nothing
-    wire::FrameReader reader_;
+    class Reader;
+    std::unique_ptr<Reader> reader_;    // while a worker runs
+    std::string out_;                   // frames not yet taken by the socket
+    std::vector<wire::Frame> arrived_;  // taken from the reader; kept for its room
     Clock::time_point lastActivity_;
     std::vector<int> ending_;  // workers let go or killed, not yet reaped
     int starts_ = 0;
