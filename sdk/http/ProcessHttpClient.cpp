@@ -230,6 +230,17 @@ bool ProcessHttpClient::StartWorker() {
     ++starts_;
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+    // A game started with a standard stream closed gets one back here: the worker's end must not be one of
+    // them, or the spawn's own redirections would overwrite it.
+    if (ends[1] <= STDERR_FILENO) {
+        const int moved = ::fcntl(ends[1], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        ::close(ends[1]);
+        ends[1] = moved;
+        if (moved < 0) {
+            ::close(ends[0]);
+            return false;
+        }
+    }
     const int pid = Spawn(command_, ends[1]);
     ::close(ends[1]);
     if (pid < 0 || ::fcntl(ends[0], F_SETFL, O_NONBLOCK) != 0) {
