@@ -57,6 +57,15 @@ endforeach()
 
 # Unpacked as dpkg would lay it out under /usr, the game finds its data from where it lies.
 execute_process(COMMAND dpkg-deb --extract "${debs}" "${WORK}/root" RESULT_VARIABLE rc)
+# The installed binary is its own HTTP worker: with the option it serves fd 0 (here at once closed) and starts
+# nothing else, not even a data folder.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "HOME=${WORK}/home" "XDG_DATA_HOME=${WORK}/home"
+          "${WORK}/root/usr/bin/zavrok" --http-worker
+  INPUT_FILE /dev/null RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "" OR NOT err STREQUAL "" OR EXISTS "${WORK}/home/zavrok")
+  fail("zavrok --http-worker on a closed input exited with ${rc} (${out}${err}) or made a data folder")
+endif()
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env --unset=ZAVROK_CONFIG_DIR "HOME=${WORK}/home" "XDG_DATA_HOME=${WORK}/home"
           "${WORK}/root/usr/bin/zavrok" --headless --frames 10 --data-dir "${WORK}/data"

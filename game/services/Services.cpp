@@ -8,6 +8,8 @@
 #include "sdk/attribution/DesktopAttribution.hpp"
 #include "sdk/browser/XdgBrowser.hpp"
 #include "sdk/http/CurlHttpClient.hpp"
+#include "sdk/http/HttpWorker.hpp"
+#include "sdk/http/ProcessHttpClient.hpp"
 
 namespace game {
 
@@ -18,7 +20,14 @@ std::unique_ptr<Services> Services::CreateDesktop(sdk::ServiceConfig config, eng
                                                   std::unique_ptr<sdk::AdPresenter> presenter,
                                                   sdk::AdViewer viewer,
                                                   std::unique_ptr<sdk::Browser> browser) {
-    auto http = std::make_unique<sdk::CurlHttpClient>();
+    // The game's binary runs its transfers in a worker process of itself; a program that cannot serve as one
+    // (a test binary running the game in-process) keeps them on a thread.
+    std::unique_ptr<sdk::HttpClient> http;
+    if (auto worker = sdk::SelfWorkerCommand()) {
+        http = std::make_unique<sdk::ProcessHttpClient>(std::move(*worker));
+    } else {
+        http = std::make_unique<sdk::CurlHttpClient>();
+    }
     auto analytics = std::make_unique<sdk::DesktopAnalytics>(
         sdk::DesktopAnalyticsOptions{.eventsFile = platform.DataFile(sdk::DesktopAnalytics::FILE_NAME),
                                      .remoteSource = config.RemoteSettingsLocation(),

@@ -15,7 +15,8 @@
 #include "sdk/ads/FakeMediationSdk.hpp"
 #include "sdk/analytics/FakeAnalytics.hpp"
 #include "sdk/attribution/FakeAttribution.hpp"
-#include "sdk/http/CurlHttpClient.hpp"
+#include "sdk/http/HttpWorker.hpp"
+#include "sdk/http/ProcessHttpClient.hpp"
 #include "tests/game/services/LoopbackHttp.hpp"
 #include "tests/game/services/ServicesFixture.hpp"
 
@@ -65,7 +66,8 @@ protected:
 
     // Declared in this order so that the engine goes first, then the services, then the clients.
     engine::LogCapture log;
-    sdk::CurlHttpClient http;
+    // The desktop client with the tests' worker binary: requests go through a worker process as in the game.
+    sdk::ProcessHttpClient http{{ZAVROK_TEST_HTTP_WORKER, std::string(sdk::HTTP_WORKER_OPTION)}};
     sdk::FakeAnalytics analytics;
     sdk::FakeAttribution attribution;
     sdk::FakeMediationSdk ads;
