@@ -8,6 +8,7 @@
 #include "engine/object/Resources.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/object/SceneManager.hpp"
+#include "engine/platform/FreeMemory.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/time/Scheduler.hpp"
 #include "engine/tween/TweenManager.hpp"
@@ -43,6 +44,7 @@ Engine::Engine(const EngineConfig& config) {
     resources_->SetRoot(Resources::FindAssetsDir(config.assetsDir));
     input_ = std::make_unique<Input>();
     scenes_ = std::make_unique<SceneManager>();
+    scenes_->AddSceneLoaded([this](Scene&) { tidyFrame_ = time_.frameCount + TIDY_FRAMES_AFTER_LOAD; });
 }
 
 Engine::~Engine() {
@@ -79,6 +81,10 @@ void Engine::Tick(float dt) {
     ProcessDestroys();
     scenes_->ProcessLoads(time_.frameCount);
     ProcessDestroys();
+    if (tidyFrame_ >= 0 && time_.frameCount >= tidyFrame_) {
+        tidyFrame_ = -1;
+        ReturnFreeMemory();
+    }
     time_.EndFrame();
 }
 

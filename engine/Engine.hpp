@@ -110,6 +110,10 @@ private:
     int constructionDepth_ = 0;
     int lastInstanceId_ = 0;
     int nextHookId_ = 1;
+    /// A scene's set-up (the level built, the first frames' pictures and texts made) settles within its first
+    /// two seconds; then the pages its temporaries freed go back to the system once.
+    static constexpr int TIDY_FRAMES_AFTER_LOAD = 120;
+    int tidyFrame_ = -1;
     int targetFrameRate_ = 60;
     bool multiTouch_ = false;
     bool quitRequested_ = false;
