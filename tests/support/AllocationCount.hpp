@@ -4,21 +4,30 @@
 // ZAVROK_COUNTS_ALLOCATIONS is defined; other builds skip the tests that need it.
 
 #include <cstddef>
+#include <cstdlib>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZAVROK_COUNTS_ALLOCATIONS 1
 
-// Its header is not shipped with g++ 12, so declare it.
+// Their header is not shipped with g++ 12, so declare them.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, size_t),
                                                          void (*freeHook)(const volatile void*));
+extern "C" void __sanitizer_print_stack_trace();
 
 namespace testsupport {
 
 namespace detail {
 // Hooks cannot be removed once installed: they only count while a test on this thread asks them to.
 inline thread_local long* allocationCounter = nullptr;
+// ZAVROK_ALLOCATION_STACKS=1 in the environment: each counted allocation also prints its call stack.
+inline const bool printStacks = [] {
+    const char* v = std::getenv("ZAVROK_ALLOCATION_STACKS");
+    return v && *v && *v != '0';
+}();
 inline void CountAllocation(const volatile void*, size_t) {
-    if (allocationCounter) ++*allocationCounter;
+    if (!allocationCounter) return;
+    ++*allocationCounter;
+    if (printStacks) __sanitizer_print_stack_trace();
 }
 inline void IgnoreFree(const volatile void*) {}
 }  // namespace detail
