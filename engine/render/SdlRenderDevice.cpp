@@ -185,7 +185,11 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(TextureId texture, int w, int h) {
     if (scaled_.size() < textures_.size()) scaled_.resize(textures_.size());
     Scaled& kept = scaled_[slot];
     if (kept.texture && kept.width == w && kept.height == h) return kept.texture.get();
+    const bool steady = kept.askedWidth == w && kept.askedHeight == h;
     kept = {};
+    kept.askedWidth = w;
+    kept.askedHeight = h;
+    if (!steady) return nullptr;
     SDL_Texture* source = Find(texture);
     Uint32 format = 0;
     if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
@@ -214,7 +218,7 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(TextureId texture, int w, int h) {
     // Switching targets forgets the clip of a layer.
     ApplyClip(clip_ ? &*clip_ : nullptr);
     if (!drawn) {
-        kept = {};
+        kept.texture.reset();
         return nullptr;
     }
     return kept.texture.get();

@@ -74,12 +74,14 @@ private:
     /// A whole-image quad on the software renderer that SDL would draw scaled: drawn from the kept scaled
     /// copy instead. False: not such a quad, draw it as it is.
     bool CopyScaled(std::span<const Vertex> vertices, std::span<const int> indices, TextureId texture);
-    /// The kept copy of `texture` scaled to `w` x `h`, made when missing or of another size; null on failure.
+    /// The kept copy of `texture` scaled to `w` x `h`, made when the same size is asked for twice in a row
+    /// (a zoom changes it every frame: no copy is made and dropped each time); null otherwise or on failure.
     SDL_Texture* ScaledCopy(TextureId texture, int w, int h);
-    /// A scaled copy of a texture and the size it was made for.
+    /// A scaled copy of a texture and the size it was made for; the size asked for last.
     struct Scaled {
         std::unique_ptr<SDL_Texture, TextureDestroyer> texture;
         int width = 0, height = 0;
+        int askedWidth = 0, askedHeight = 0;
     };
 
     SDL_Renderer* renderer_;  // not owned: the window's
