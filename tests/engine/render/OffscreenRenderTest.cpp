@@ -375,18 +375,20 @@ TEST_F(OffscreenRenderTest, KeptScaledCopiesDrawWhatSdlScalesItself) {
         return out;
     };
     const Image sdl = draw(false);
-    const Image kept = draw(true);
-    const Image again = draw(true);  // from the copies made in the frame before
+    draw(true);                     // a size asked for the first time is still SDL's to scale
+    const Image made = draw(true);  // the copies are made in the middle of this frame
+    const Image kept = draw(true);  // and drawn from in this one
     ASSERT_EQ(sdl.width, 360);
-    ASSERT_EQ(kept.rgba.size(), sdl.rgba.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < sdl.rgba.size(); ++i) differing += kept.rgba[i] != sdl.rgba[i];
-    EXPECT_EQ(differing, 0u) << "bytes that differ from SDL's own scaling";
-    EXPECT_TRUE(again.rgba == kept.rgba);
-    // The clip held after the copy: the layer's corner is still black, its inside green over black.
+    for (const Image* image : {&made, &kept}) {
+        ASSERT_EQ(image->rgba.size(), sdl.rgba.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < sdl.rgba.size(); ++i) differing += image->rgba[i] != sdl.rgba[i];
+        EXPECT_EQ(differing, 0u) << "bytes that differ from SDL's own scaling";
+    }
+    // The clip held after a copy was made in the layer: inside it green over black, outside black.
     const auto px = [&](int x, int y) {
         const size_t at = (static_cast<size_t>(y) * 360 + static_cast<size_t>(x)) * 4;
-        return Color8{kept.rgba[at], kept.rgba[at + 1], kept.rgba[at + 2], kept.rgba[at + 3]};
+        return Color8{made.rgba[at], made.rgba[at + 1], made.rgba[at + 2], made.rgba[at + 3]};
     };
     EXPECT_TRUE(Near(px(300, 165), {0, 128, 0, 255}, 4));
     size_t outside = 0;
