@@ -2,7 +2,7 @@
 // renderer as the window draws it: once the opening sequence has ended, a frame allocates nothing, neither in
 // the game nor in what it asks of SDL. (A window on X11 adds the display's own: SDL waits for the X server
 // after each present, XSync, and libX11 and libxcb allocate 3 times for that reply. Offscreen there is none.)
-// ZAVROK_ALLOCATION_STACKS=1 prints the call stack of every allocation counted.
+// In a sanitized build ZAVROK_ALLOCATION_STACKS=1 prints the call stack of every allocation counted.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace {
 
 TEST(PlayStillAllocationTest, StandingStillFrameDoesNotAllocate) {
 #if !defined(ZAVROK_COUNTS_ALLOCATIONS)
-    GTEST_SKIP() << "allocations are counted through the sanitizer's hooks (ZAVROK_SANITIZE=ON)";
+    GTEST_SKIP() << "allocations are counted on glibc or with the sanitizers (ZAVROK_SANITIZE=ON)";
 #else
     engine::LogCapture quietLog;
     testsupport::ScratchDir dir;
