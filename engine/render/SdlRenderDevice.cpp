@@ -1,6 +1,8 @@
 #include "engine/render/SdlRenderDevice.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -57,6 +59,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, OpenedFont font, TextCa
 
 SdlRenderDevice::~SdlRenderDevice() {
     ReleaseTexts();
+    scaled_.clear();
     textures_.clear();
     font_.reset();
     if (ttfReady_) TTF_Quit();
@@ -91,6 +94,7 @@ SDL_Texture* SdlRenderDevice::Find(TextureId texture) const {
 void SdlRenderDevice::ReleaseTexture(TextureId texture) {
     if (!Find(texture)) return;
     textures_[static_cast<size_t>(texture) - 1].reset();
+    if (static_cast<size_t>(texture) <= scaled_.size()) scaled_[static_cast<size_t>(texture) - 1] = {};
     freeSlots_.push_back(texture - 1);
 }
 
@@ -124,6 +128,7 @@ Vec2 SdlRenderDevice::TextureSize(TextureId texture) const {
 
 void SdlRenderDevice::SubmitTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                                       TextureId texture) {
+    if (texture != 0 && software_ && keepScaledCopies_ && CopyScaled(vertices, indices, texture)) return;
     sdlVertices_.resize(vertices.size());
     bool opaque = true;
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -139,6 +144,90 @@ void SdlRenderDevice::SubmitTriangles(std::span<const Vertex> vertices, std::spa
     if (texture == 0) SetBlending(!opaque);
     SDL_RenderGeometry(renderer_, Find(texture), sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
                        indices.data(), static_cast<int>(indices.size()));
+}
+
+bool SdlRenderDevice::CopyScaled(std::span<const Vertex> v, std::span<const int> indices, TextureId texture) {
+    // The quad Tessellator::AddQuad makes of a whole image, upright and unmirrored, in one colour (a text, a
+    // sprite): corners top-left, top-right, bottom-right, bottom-left.
+    static constexpr int QUAD[6] = {0, 1, 2, 0, 2, 3};
+    if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), std::begin(QUAD), std::end(QUAD)))
+        return false;
+    const Vec2 tl = v[0].position, br = v[2].position;
+    if (v[1].position.x != br.x || v[1].position.y != tl.y || v[3].position.x != tl.x ||
+        v[3].position.y != br.y || !(br.x > tl.x) || !(br.y > tl.y))
+        return false;
+    if (v[0].uv.x != 0 || v[0].uv.y != 0 || v[1].uv.x != 1 || v[1].uv.y != 0 || v[2].uv.x != 1 ||
+        v[2].uv.y != 1 || v[3].uv.x != 0 || v[3].uv.y != 1)
+        return false;
+    const Color8 c = v[0].color;
+    for (const Vertex& corner : v)
+        if (corner.color.r != c.r || corner.color.g != c.g || corner.color.b != c.b || corner.color.a != c.a)
+            return false;
+    // SDL's software renderer draws this quad as a copy of the whole image onto the rectangle from the
+    // top-left corner to the bottom-right one, each of x, y, w and h truncated to whole pixels. A copy of
+    // another size is scaled (linearly, our textures' mode) into a scratch surface made and freed on every
+    // draw, which is then blended in: four allocations a draw. The same scaling, done once into a kept
+    // copy, then blended in the same way, gives the same pixels.
+    const float x0 = tl.x - origin_.x, y0 = tl.y - origin_.y;
+    const float w = (br.x - origin_.x) - x0, h = (br.y - origin_.y) - y0;
+    constexpr float LIMIT = 1 << 24;  // well inside int, and where SDL's float rectangles are exact
+    if (!(std::abs(x0) < LIMIT && std::abs(y0) < LIMIT && w < LIMIT && h < LIMIT)) return false;
+    const int dw = static_cast<int>(w), dh = static_cast<int>(h);
+    int tw = 0, th = 0;
+    SDL_Texture* source = Find(texture);
+    if (!source || SDL_QueryTexture(source, nullptr, nullptr, &tw, &th) != 0) return false;
+    if (dw <= 0 || dh <= 0 || (dw == tw && dh == th)) return false;
+    SDL_Texture* copy = ScaledCopy(texture, dw, dh);
+    if (!copy) return false;
+    SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(copy, c.a);
+    const SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), dw, dh};
+    SDL_RenderCopy(renderer_, copy, nullptr, &dst);
+    return true;
+}
+
+SDL_Texture* SdlRenderDevice::ScaledCopy(TextureId texture, int w, int h) {
+    const auto slot = static_cast<size_t>(texture) - 1;
+    if (scaled_.size() < textures_.size()) scaled_.resize(textures_.size());
+    Scaled& kept = scaled_[slot];
+    if (kept.texture && kept.width == w && kept.height == h) return kept.texture.get();
+    const bool steady = kept.askedWidth == w && kept.askedHeight == h;
+    kept = {};
+    kept.askedWidth = w;
+    kept.askedHeight = h;
+    if (!steady) return nullptr;
+    SDL_Texture* source = Find(texture);
+    Uint32 format = 0;
+    if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    // The image's own format: SDL scales into a scratch surface of that format too.
+    kept.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!kept.texture) return nullptr;
+    kept.width = w;
+    kept.height = h;
+    SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_BLEND);
+    // The image alone is scaled, unblended and untinted, as SDL does before it blends.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(source, &mode);
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const bool drawn = SDL_SetRenderTarget(renderer_, kept.texture.get()) == 0 &&
+                       SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(source, mode);
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+    // Switching targets forgets the clip of a layer.
+    ApplyClip(clip_ ? &*clip_ : nullptr);
+    if (!drawn) {
+        kept.texture.reset();
+        return nullptr;
+    }
+    return kept.texture.get();
 }
 
 void SdlRenderDevice::SetBlending(bool blend) {
@@ -194,6 +283,7 @@ void SdlRenderDevice::ClearArea(RectI area, Color8 c) {
 }
 
 void SdlRenderDevice::ApplyClip(const RectI* clip) {
+    clip_ = clip ? std::optional<RectI>(*clip) : std::nullopt;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -223,6 +313,8 @@ bool SdlRenderDevice::SetTarget(TextureId target, Vec2 origin) {
         SDL_SetRenderTarget(renderer_, nullptr);
         origin_ = {};
         surfaceSize_.reset();
+        // SDL gives the surface back its clip.
+        clip_ = surfaceClip_;
         return true;
     }
     SDL_Texture* texture = Find(target);
@@ -232,6 +324,9 @@ bool SdlRenderDevice::SetTarget(TextureId target, Vec2 origin) {
         Log::Warning(fmt::format("[Render] cannot draw into a layer: {}", SDL_GetError()));
         return false;
     }
+    // A new target starts unclipped.
+    if (!surfaceSize_) surfaceClip_ = clip_;
+    clip_.reset();
     surfaceSize_ = surface;
     origin_ = origin;
     return true;

@@ -40,6 +40,10 @@ public:
     bool Software() const { return software_; }
     /// The font file in use (empty without a font).
     const FontCandidate& Font() const { return fontFile_; }
+    /// On the software renderer a textured quad drawn at another size than its image (a text at a
+    /// fractional size, a sprite) is copied from a scaled copy kept per texture, the same pixels SDL would
+    /// scale into a scratch surface on every draw. Off: every draw goes to SDL as it is (for comparisons).
+    void SetKeepScaledCopies(bool on) { keepScaledCopies_ = on; }
 
 protected:
     bool ReadSurface(Image& out, std::string* error) override;
@@ -74,6 +78,18 @@ private:
     void SetBlending(bool blend);
     TextureId Adopt(SDL_Texture* texture);
     SDL_Texture* Find(TextureId texture) const;
+    /// A whole-image quad on the software renderer that SDL would draw scaled: drawn from the kept scaled
+    /// copy instead. False: not such a quad, draw it as it is.
+    bool CopyScaled(std::span<const Vertex> vertices, std::span<const int> indices, TextureId texture);
+    /// The kept copy of `texture` scaled to `w` x `h`, made when the same size is asked for twice in a row
+    /// (a zoom changes it every frame: no copy is made and dropped each time); null otherwise or on failure.
+    SDL_Texture* ScaledCopy(TextureId texture, int w, int h);
+    /// A scaled copy of a texture and the size it was made for; the size asked for last.
+    struct Scaled {
+        std::unique_ptr<SDL_Texture, TextureDestroyer> texture;
+        int width = 0, height = 0;
+        int askedWidth = 0, askedHeight = 0;
+    };
 
     SDL_Renderer* renderer_;  // not owned: the window's
     bool blending_ = true;
@@ -105,6 +121,12 @@ private:
     LastText lastText_;
     /// The kept surface in `key`'s colour when it holds `key`'s words; null otherwise.
     SDL_Surface* RecolourLastText(const TextKey& key);
+    std::vector<Scaled> scaled_;  // by texture slot, as textures_
+    bool keepScaledCopies_ = true;
+    // The clip last given to SDL, so it can be given again after drawing a scaled copy (a target switch
+    // forgets it).
+    std::optional<RectI> clip_;
+    std::optional<RectI> surfaceClip_;  // the surface's, while a layer is drawn
 };
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 // The play scene of the largest shipped level standing still, drawn every frame on the offscreen software
-// renderer as the window draws it: once the opening view has settled, a frame allocates nothing, neither in
-// the game nor in what it asks of SDL.
-// Disabled: SDL's software renderer still allocates about 20 times a frame while its present runs the queued
-// draws (in its blitter, below SDL_RenderPresent); the game's own code and its fills no longer allocate.
-// Run it with --gtest_also_run_disabled_tests in a sanitized build.
+// renderer as the window draws it: once the opening sequence has ended, a frame allocates nothing, neither in
+// the game nor in what it asks of SDL. (A window on X11 adds the display's own: SDL waits for the X server
+// after each present, XSync, and libX11 and libxcb allocate 3 times for that reply. Offscreen there is none.)
+// In a sanitized build ZAVROK_ALLOCATION_STACKS=1 prints the call stack of every allocation counted.
 
 #include <gtest/gtest.h>
 
@@ -22,9 +21,9 @@
 namespace app {
 namespace {
 
-TEST(PlayStillAllocationTest, DISABLED_StandingStillFrameDoesNotAllocate) {
+TEST(PlayStillAllocationTest, StandingStillFrameDoesNotAllocate) {
 #if !defined(ZAVROK_COUNTS_ALLOCATIONS)
-    GTEST_SKIP() << "allocations are counted through the sanitizer's hooks (ZAVROK_SANITIZE=ON)";
+    GTEST_SKIP() << "allocations are counted on glibc or with the sanitizers (ZAVROK_SANITIZE=ON)";
 #else
     engine::LogCapture quietLog;
     testsupport::ScratchDir dir;
@@ -46,8 +45,9 @@ TEST(PlayStillAllocationTest, DISABLED_StandingStillFrameDoesNotAllocate) {
         return MakeRenderBackend(engine, options, true, &error);
     });
     if (!runner.GetBackend().Render()) GTEST_SKIP() << "no offscreen surface: " << error;
-    // Boot, the switch into the play scene and the opening overview of the castle.
-    runner.RunFrames(60 * 5);
+    // Boot, the switch into the play scene and the level's opening sequence (the camera's tour and the
+    // hero's fall into his room), as long as the benchmark lets it settle.
+    runner.RunFrames(60 * 12);
     const engine::RenderStats before = runner.GetBackend().Render()->Device().Stats();
     long allocations = 0;
     {

@@ -1,38 +1,33 @@
 #pragma once
 // Counts the heap allocations made on this thread, C++ and C alike (SDL and FreeType allocate through
-// malloc), through the sanitizer's allocator hooks: only in a sanitized build (ZAVROK_SANITIZE=ON), where
-// ZAVROK_COUNTS_ALLOCATIONS is defined; other builds skip the tests that need it.
+// malloc). A sanitized build (ZAVROK_SANITIZE=ON) counts through the sanitizer's allocator hooks; a normal
+// build through AllocationCount.cpp, which stands in front of the C library's malloc and its kin in every
+// test binary. ZAVROK_COUNTS_ALLOCATIONS tells that counting works (it does on glibc).
+// ZAVROK_ALLOCATION_STACKS=1 in the environment (sanitized build): each counted allocation also prints its
+// call stack.
 
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__GLIBC__)
 #define ZAVROK_COUNTS_ALLOCATIONS 1
-
-// Its header is not shipped with g++ 12, so declare it.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, size_t),
-                                                         void (*freeHook)(const volatile void*));
 
 namespace testsupport {
 
 namespace detail {
-// Hooks cannot be removed once installed: they only count while a test on this thread asks them to.
-inline thread_local long* allocationCounter = nullptr;
-inline void CountAllocation(const volatile void*, size_t) {
-    if (allocationCounter) ++*allocationCounter;
-}
-inline void IgnoreFree(const volatile void*) {}
+/// The counter of the AllocationCount alive on this thread; null: nothing counts.
+long*& AllocationCounter();
+/// Once: installs the sanitizer's hooks (nothing to do in a normal build).
+void StartCounting();
 }  // namespace detail
 
 /// Counts the heap allocations made on this thread while alive.
 class AllocationCount {
 public:
     AllocationCount() {
-        static const bool installed =
-            __sanitizer_install_malloc_and_free_hooks(detail::CountAllocation, detail::IgnoreFree) != 0;
-        (void)installed;
-        detail::allocationCounter = &count_;
+        detail::StartCounting();
+        detail::AllocationCounter() = &count_;
     }
-    ~AllocationCount() { detail::allocationCounter = nullptr; }
+    ~AllocationCount() { detail::AllocationCounter() = nullptr; }
     AllocationCount(const AllocationCount&) = delete;
     AllocationCount& operator=(const AllocationCount&) = delete;
     long Count() const { return count_; }

@@ -325,3 +325,74 @@ TEST_F(OffscreenRenderTest, NullBackendHasNoPixelsToSave) {
 }
 
 }  // namespace
+
+// The software renderer scales an image drawn at another size into a scratch surface on every draw; the
+// device keeps the scaled copy instead. Both must put the same pixels on the screen, tint, fade and layer
+// included, and a layer's clip must hold after a copy was made in the middle of it.
+TEST_F(OffscreenRenderTest, KeptScaledCopiesDrawWhatSdlScalesItself) {
+    ASSERT_TRUE(WritePng(Image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}}, dir / "duo.png"));
+    auto system = MakeSystem();
+    ASSERT_TRUE(system);
+    auto* device = dynamic_cast<SdlRenderDevice*>(&system->Device());
+    ASSERT_TRUE(device && device->Software());
+    ASSERT_TRUE(device->HasFont()) << "fonts-wqy-microhei must be installed";
+    const TextureId duo = device->LoadTexture(dir / "duo.png");
+    ASSERT_NE(duo, 0);
+    const auto draw = [&](bool keep) {
+        device->SetKeepScaledCopies(keep);
+        device->BeginFrame(BACKGROUND);
+        // Fractional sizes and places, as a zoomed camera gives them, and the native size as a control.
+        const struct {
+            float size, x, y, alpha;
+        } texts[] = {{26.4f, 100.3f, 50.7f, 1},
+                     {2.7f, 300.6f, 20.2f, 1},
+                     {17.5f, 10.5f, 300.25f, 0.5f},
+                     {32, 40, 400, 1}};
+        for (const auto& t : texts)
+            device->DrawText("关卡 3 Zavrok", {t.x, t.y}, TextStyle{t.size, {1, 0.9f, 0.2f, t.alpha}});
+        const Vec2 quad[4] = {{200.2f, 500.6f}, {263.9f, 500.6f}, {263.9f, 540.1f}, {200.2f, 540.1f}};
+        device->DrawTexture(duo, quad, {0, 1, 1, 0.75f});
+        // In a layer, under a clip: the scaled text is inside the clip; a native-size text after it crosses
+        // the clip's left and bottom edges, and SDL must still cut it there.
+        const TextureId layer = device->CreateLayer(120, 80);
+        EXPECT_NE(layer, 0);
+        if (device->BeginLayer(layer, {200, 100, 120, 80})) {
+            device->Clear({0, 0, 0, 1});
+            device->PushClip({210, 110, 100, 60});
+            device->DrawText("力量", {215.5f, 115.3f}, TextStyle{19.6f, Color::White()});
+            device->DrawText("关卡关卡关卡", {204, 150}, TextStyle{32, Color::White()});
+            device->FillRect({200, 100, 120, 80}, {0, 1, 0, 0.5f});
+            device->PopClip();
+            device->EndLayer();
+            device->DrawLayer(layer, {200, 100, 120, 80});
+        }
+        Image out;
+        std::string error;
+        EXPECT_TRUE(device->ReadPixels(out, &error)) << error;
+        device->EndFrame();
+        device->ReleaseLayer(layer);
+        return out;
+    };
+    const Image sdl = draw(false);
+    draw(true);                     // a size asked for the first time is still SDL's to scale
+    const Image made = draw(true);  // the copies are made in the middle of this frame
+    const Image kept = draw(true);  // and drawn from in this one
+    ASSERT_EQ(sdl.width, 360);
+    for (const Image* image : {&made, &kept}) {
+        ASSERT_EQ(image->rgba.size(), sdl.rgba.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < sdl.rgba.size(); ++i) differing += image->rgba[i] != sdl.rgba[i];
+        EXPECT_EQ(differing, 0u) << "bytes that differ from SDL's own scaling";
+    }
+    // The clip held after a copy was made in the layer: inside it green over black, outside black.
+    const auto px = [&](int x, int y) {
+        const size_t at = (static_cast<size_t>(y) * 360 + static_cast<size_t>(x)) * 4;
+        return Color8{made.rgba[at], made.rgba[at + 1], made.rgba[at + 2], made.rgba[at + 3]};
+    };
+    EXPECT_TRUE(Near(px(300, 165), {0, 128, 0, 255}, 4));
+    size_t outside = 0;
+    for (int y = 100; y < 180; ++y)
+        for (int x = 200; x < 320; ++x)
+            if ((x < 210 || y >= 170) && !Near(px(x, y), {0, 0, 0, 255}, 0)) ++outside;
+    EXPECT_EQ(outside, 0u) << "pixels drawn outside the layer's clip";
+}

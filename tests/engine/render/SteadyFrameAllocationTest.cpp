@@ -25,7 +25,7 @@ class SteadyFrameAllocationTest : public enginetest::EngineTest {};
 
 TEST_F(SteadyFrameAllocationTest, SteadyFrameDoesNotAllocate) {
 #if !defined(ZAVROK_COUNTS_ALLOCATIONS)
-    GTEST_SKIP() << "allocations are counted through the sanitizer's hooks (ZAVROK_SANITIZE=ON)";
+    GTEST_SKIP() << "allocations are counted on glibc or with the sanitizers (ZAVROK_SANITIZE=ON)";
 #else
     auto device = std::make_unique<NullRenderDevice>();
     NullRenderDevice& null = *device;
