@@ -2,9 +2,9 @@
 // play scene shows. A 720x1280 window on SDL's software renderer (presenting without OpenGL, as the game
 // does), the audio device open as the game opens it (SDL_OpenAudioDevice, mono 16-bit at 44100 Hz, a callback
 // that here writes silence: the device thread wakes and converts as often as the game's), a font open, then
-// each frame: clear, as many opaque rectangles as the game draws shapes (one batched fill, no blending), as
-// many text lines as it draws texts (textures made once, before the first frame), present, and sleep to keep
-// 60 frames a second. The floor is the same work a bare program must do.
+// each frame: clear, as many opaque rectangles as the game draws shapes (filled in batches of seven, no
+// blending), as many text lines as it draws texts (textures made once, before the first frame), present, and
+// sleep to keep 60 frames a second. The floor is the same work a bare program must do.
 //
 //   bare_sdl [--shapes N] [--texts T] [--frames F]   (defaults 1250, 27, 600; F 0: until the window closes)
 
@@ -28,6 +28,7 @@ constexpr int HEIGHT = 1280;
 constexpr int TEXT_PIXELS = 36;
 constexpr int BRICK_W = 16;
 constexpr int BRICK_H = 10;
+constexpr std::size_t FILL_BATCH = 7;
 constexpr const char* FONT_FILE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 struct Options {
@@ -129,7 +130,10 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawColor(renderer, 30, 24, 40, 255);
         SDL_RenderClear(renderer);
         SDL_SetRenderDrawColor(renderer, 120, 96, 72, 255);
-        SDL_RenderFillRects(renderer, cells.data(), static_cast<int>(cells.size()));
+        // SDL 2.26 copies a batch of more than seven rectangles to the heap: in sevens, as the game fills.
+        for (std::size_t at = 0; at < cells.size(); at += FILL_BATCH)
+            SDL_RenderFillRects(renderer, cells.data() + at,
+                                static_cast<int>(std::min(FILL_BATCH, cells.size() - at)));
         for (std::size_t i = 0; i < texts.size(); ++i)
             SDL_RenderCopy(renderer, texts[i], nullptr, &textRects[i]);
         SDL_RenderPresent(renderer);
