@@ -62,6 +62,7 @@ bool RenderDevice::EndFrame(bool redrawAll) {
         forgetFrame_ = false;
         std::swap(frame_, shown_);
     }
+    texts_.EndFrame();
     for (TextureId t : releaseAfterFrame_) ReleaseTexture(t);
     releaseAfterFrame_.clear();
     return drawn;

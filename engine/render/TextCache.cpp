@@ -22,6 +22,7 @@ TextCache::TextCache(Rasterise rasterise, Release release, Limits limits)
 const TextImage* TextCache::Get(const TextKey& key) {
     if (auto it = index_.find(key); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
+        it->second->lastFrame = frame_;
         return it->second->image ? &*it->second->image : nullptr;
     }
     lru_.emplace_front();
@@ -29,6 +30,7 @@ const TextImage* TextCache::Get(const TextKey& key) {
     e.text.assign(key.text);
     e.key = key;
     e.key.text = e.text;
+    e.lastFrame = frame_;
     ++rasterisations_;
     e.image = rasterise_ ? rasterise_(e.key) : std::nullopt;
     if (e.image && e.image->width > 0 && e.image->height > 0)
@@ -45,6 +47,15 @@ void TextCache::EvictOverLimits() {
         Drop(std::prev(lru_.end()));
         ++evictions_;
     }
+}
+
+void TextCache::EndFrame() {
+    // Most recently used first, so the idle entries are the list's tail.
+    while (!lru_.empty() && frame_ - lru_.back().lastFrame >= limits_.maxIdleFrames) {
+        Drop(std::prev(lru_.end()));
+        ++evictions_;
+    }
+    ++frame_;
 }
 
 void TextCache::Drop(std::list<Entry>::iterator it) {

@@ -41,9 +41,13 @@ public:
     using Release = std::function<void(TextureId)>;
     /// The play scene of the largest level keeps about 4 MB of texts; every text a steady frame draws or
     /// measures fits well within it, so a still screen never rasterises again.
+    /// A text not drawn nor measured for `maxIdleFrames` frames (five seconds at 60 a second: the screen that
+    /// showed it has gone, or its words changed, a count-down's last second say) is released at the end of a
+    /// frame, so the textures kept are those of what is on screen.
     struct Limits {
         size_t maxEntries = 512;
         size_t maxBytes = size_t{4} << 20;
+        std::uint64_t maxIdleFrames = 300;
     };
 
     TextCache(Rasterise rasterise, Release release, Limits limits);
@@ -54,6 +58,8 @@ public:
 
     /// The image of `key`, rasterised on a miss; null when it cannot be rasterised.
     const TextImage* Get(const TextKey& key);
+    /// Ends a frame: the entries idle for longer than the limit are released.
+    void EndFrame();
     /// Releases every cached texture.
     void Clear();
 
@@ -68,6 +74,7 @@ private:
         TextKey key;  // views `text`
         std::optional<TextImage> image;
         size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
     };
     struct KeyHash {
         size_t operator()(const TextKey& k) const;
@@ -81,6 +88,7 @@ private:
     std::list<Entry> lru_;  // most recently used first; list nodes never move, so keys may view their text
     std::unordered_map<TextKey, std::list<Entry>::iterator, KeyHash> index_;
     size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
     std::uint64_t rasterisations_ = 0;
     std::uint64_t evictions_ = 0;
 };

@@ -106,3 +106,20 @@ TEST_F(TextCacheTest, ClearReleasesEveryTexture) {
 }
 
 }  // namespace
+
+TEST_F(TextCacheTest, TextsIdleForTheLimitAreReleasedAtAFramesEnd) {
+    TextCache cache = Make({.maxEntries = 16, .maxBytes = 1 << 20, .maxIdleFrames = 3});
+    const TextureId shown = cache.Get(Key("shown"))->texture;
+    const TextureId gone = cache.Get(Key("gone"))->texture;
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(released.empty()) << "released after " << frame << " frames";
+        cache.EndFrame();
+        cache.Get(Key("shown"));  // drawn every frame
+    }
+    cache.EndFrame();
+    EXPECT_EQ(released, std::vector<TextureId>{gone});
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_EQ(cache.Get(Key("shown"))->texture, shown);
+    EXPECT_NE(cache.Get(Key("gone"))->texture, gone);  // drawn again: rasterised again
+    EXPECT_EQ(asked.size(), 3u);
+}
