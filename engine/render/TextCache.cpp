@@ -42,8 +42,13 @@ const TextImage* TextCache::Get(const TextKey& key) {
 }
 
 void TextCache::EvictOverLimits() {
-    // The newest entry stays even when it alone is over the byte budget: it is about to be drawn.
-    while (lru_.size() > 1 && (lru_.size() > limits_.maxEntries || bytes_ > limits_.maxBytes)) {
+    // Over the byte budget, only texts drawn neither in this frame nor in the last one go: a screen whose
+    // texts alone pass the budget keeps them instead of rasterising them anew every frame, while the sizes a
+    // zoom passed through go at once. The entry count is a hard limit; the newest entry always stays.
+    while (lru_.size() > 1) {
+        const Entry& oldest = lru_.back();
+        const bool recent = oldest.lastFrame + 1 >= frame_;
+        if (lru_.size() <= limits_.maxEntries && (bytes_ <= limits_.maxBytes || recent)) break;
         Drop(std::prev(lru_.end()));
         ++evictions_;
     }

@@ -39,14 +39,12 @@ class TextCache {
 public:
     using Rasterise = std::function<std::optional<TextImage>(const TextKey&)>;
     using Release = std::function<void(TextureId)>;
-    /// The play scene of the largest level keeps about 4 MB of texts; every text a steady frame draws or
-    /// measures fits well within it, so a still screen never rasterises again.
-    /// A text not drawn nor measured for `maxIdleFrames` frames (five seconds at 60 a second: the screen that
-    /// showed it has gone, or its words changed, a count-down's last second say) is released at the end of a
-    /// frame, so the textures kept are those of what is on screen.
+    /// The play scene of the largest level draws about 1 MB of texts a frame and a loading screen about 3 MB,
+    /// which stay over the byte budget while they are drawn. The budget bounds what a zoom leaves behind:
+    /// every pixel size it passes through is a text of its own.
     struct Limits {
         size_t maxEntries = 512;
-        size_t maxBytes = size_t{4} << 20;
+        size_t maxBytes = size_t{3} << 19;  // 1.5 MB
         std::uint64_t maxIdleFrames = 300;
     };
 

@@ -72,16 +72,25 @@ TEST_F(TextCacheTest, EvictsTheLeastRecentlyUsedFirst) {
     EXPECT_NE(a, 0);
 }
 
-TEST_F(TextCacheTest, ByteBudgetEvictsButKeepsTheNewestEntry) {
+TEST_F(TextCacheTest, ByteBudgetEvictsOnlyTextsNotDrawnInThisFrameOrTheLast) {
     TextCache cache = Make({100, 2 * 10 * 10 * 4});  // room for two 10x10 images
-    cache.Get(Key("a"));
-    cache.Get(Key("b"));
-    EXPECT_EQ(cache.Bytes(), 800u);
-    cache.Get(Key("c"));
+    for (int frame = 0; frame < 2; ++frame) {
+        // A screen that alone passes the budget keeps its texts while it is drawn.
+        for (const char* text : {"a", "b", "c"}) cache.Get(Key(text));
+        EXPECT_EQ(cache.Size(), 3u);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Rasterisations(), 3u);
+    cache.EndFrame();
+    cache.EndFrame();
+    cache.Get(Key("d"));  // the screen has gone: its oldest texts make room
     EXPECT_EQ(cache.Size(), 2u);
     EXPECT_EQ(cache.Bytes(), 800u);
+    EXPECT_EQ(released.size(), 2u);
 
     TextCache tiny = Make({100, 1});
+    tiny.EndFrame();
+    tiny.EndFrame();
     EXPECT_TRUE(tiny.Get(Key("too big")) != nullptr) << "the entry about to be drawn survives";
     EXPECT_EQ(tiny.Size(), 1u);
 }
@@ -105,8 +114,6 @@ TEST_F(TextCacheTest, ClearReleasesEveryTexture) {
     EXPECT_EQ(cache.Bytes(), 0u);
 }
 
-}  // namespace
-
 TEST_F(TextCacheTest, TextsIdleForTheLimitAreReleasedAtAFramesEnd) {
     TextCache cache = Make({.maxEntries = 16, .maxBytes = 1 << 20, .maxIdleFrames = 3});
     const TextureId shown = cache.Get(Key("shown"))->texture;
@@ -123,3 +130,5 @@ TEST_F(TextCacheTest, TextsIdleForTheLimitAreReleasedAtAFramesEnd) {
     EXPECT_NE(cache.Get(Key("gone"))->texture, gone);  // drawn again: rasterised again
     EXPECT_EQ(asked.size(), 3u);
 }
+
+}  // namespace
