@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace engine {
 
@@ -45,6 +46,21 @@ void Tessellator::AddConvex(std::span<const Vec2> points, Color8 color) {
 
 void Tessellator::AddStroke(std::span<const Vec2> points, bool closed, float width, Color8 color) {
     if (!(width > 0) || !std::isfinite(width)) return;
+    strokes_.BeginKey();
+    strokes_.AddKey(std::uint32_t{closed ? 1u : 0u});
+    strokes_.AddKey(width);
+    strokes_.AddKeys(points);
+    if (const std::optional<std::span<const Vec2>> known = strokes_.Find()) {
+        AppendStroke(*known, closed, color);
+        return;
+    }
+    BuildStroke(points, closed, width);
+    strokes_.Store(sides_);
+    AppendStroke(sides_, closed, color);
+}
+
+void Tessellator::BuildStroke(std::span<const Vec2> points, bool closed, float width) {
+    sides_.clear();
     clean_.clear();
     for (Vec2 p : points) {
         if (!Finite(p)) return;
@@ -56,10 +72,9 @@ void Tessellator::AddStroke(std::span<const Vec2> points, bool closed, float wid
     if (n == 2) closed = false;  // a closed two-point outline is the segment itself
 
     const float half = width * 0.5f;
-    const int base = static_cast<int>(vertices_.size());
     // Sized once and written in place: a character's outlines are most of a frame's vertices.
-    vertices_.resize(vertices_.size() + 2 * static_cast<size_t>(n));
-    Vertex* out = vertices_.data() + base;
+    sides_.resize(2 * static_cast<size_t>(n));
+    Vec2* out = sides_.data();
     for (int i = 0; i < n; ++i) {
         const bool hasPrev = closed || i > 0;
         const bool hasNext = closed || i + 1 < n;
@@ -82,9 +97,20 @@ void Tessellator::AddStroke(std::span<const Vec2> points, bool closed, float wid
                 offset = miter * (half / std::max(Dot(miter, nOut), 1.0f / MITER_LIMIT));
             }
         }
-        *out++ = {p + offset, color, {}};
-        *out++ = {p - offset, color, {}};
+        *out++ = p + offset;
+        *out++ = p - offset;
     }
+}
+
+void Tessellator::AppendStroke(std::span<const Vec2> sides, bool closed, Color8 color) {
+    // Each point gave two vertices, one either side: 2i and 2i + 1.
+    const int n = static_cast<int>(sides.size() / 2);
+    if (n < 2) return;
+    if (n == 2) closed = false;
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.resize(vertices_.size() + sides.size());
+    Vertex* out = vertices_.data() + base;
+    for (Vec2 p : sides) *out++ = {p, color, {}};
     const int segments = closed ? n : n - 1;
     const size_t first = indices_.size();
     indices_.resize(first + 6 * static_cast<size_t>(segments));

@@ -1,0 +1,164 @@
+#pragma once
+// ShapeMemo: the results of a pure geometry step remembered by the exact bits of its input, so a shape drawn
+// again unchanged (an idle character between its moves, the same character in a second camera) is not built
+// again.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+#include "engine/render/Fingerprint.hpp"
+
+namespace engine {
+
+/// Maps an input, given as the bytes of its values, to the `T`s a step made of it. A hit needs
+/// the whole input equal bit for bit (the digest only finds the candidate), so the answer is exactly what the
+/// step would make: pictures drawn from it cannot differ. What is remembered lives in two generations of
+/// `LOOKUPS_PER_GENERATION` lookups each: an entry used in the current or the last generation stays, older
+/// ones go, so a shape drawn every frame keeps hitting while shapes that moved away are forgotten. The
+/// buffers keep their capacity and the sizes are capped: once grown, lookups and stores do not allocate, and
+/// a generation that is full simply stops remembering.
+template <typename T>
+class ShapeMemo {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    ShapeMemo() { key_.reserve(4096); }
+
+    static constexpr std::size_t LOOKUPS_PER_GENERATION = 8192;
+    static constexpr std::size_t MAX_ENTRIES = 8192;       // per generation
+    static constexpr std::size_t MAX_KEY_BYTES = 1 << 19;  // per generation
+    static constexpr std::size_t MAX_VALUES = 1 << 16;     // per generation
+
+    /// Starts the input of the next lookup.
+    void BeginKey() { key_.clear(); }
+    template <typename U>
+    void AddKey(const U& value) {
+        AddKeyBytes(&value, sizeof(U));
+    }
+    template <typename U>
+    void AddKeys(std::span<const U> values) {
+        AddKey(static_cast<std::uint32_t>(values.size()));
+        AddKeyBytes(values.data(), values.size_bytes());
+    }
+
+    /// What was stored for exactly this input, valid until the next call; none on a miss, after which Store
+    /// remembers the step's result for the same input.
+    std::optional<std::span<const T>> Find() {
+        if (++lookups_ > LOOKUPS_PER_GENERATION) {
+            std::swap(current_, previous_);
+            current_.Clear();
+            lookups_ = 1;
+        }
+        stored_ = true;
+        Fingerprint f;
+        f.AddBytes(key_.data(), key_.size());
+        hash_ = f.Value();
+        if (const Entry* e = current_.Find(hash_, key_)) {
+            ++hits_;
+            return current_.ValuesOf(*e);
+        }
+        if (const Entry* e = previous_.Find(hash_, key_)) {
+            // Still in use: carried into the current generation so that it outlives the next turn.
+            const std::span<const T> values = previous_.ValuesOf(*e);
+            current_.Insert(hash_, key_, values);
+            ++hits_;
+            return values;
+        }
+        ++misses_;
+        stored_ = false;
+        return std::nullopt;
+    }
+    void Store(std::span<const T> values) {
+        if (stored_) return;
+        stored_ = true;
+        current_.Insert(hash_, key_, values);
+    }
+
+    std::uint64_t Hits() const { return hits_; }
+    std::uint64_t Misses() const { return misses_; }
+
+private:
+    struct Entry {
+        std::uint64_t hash;
+        std::uint32_t keyAt, keyBytes, valueAt, valueCount;
+    };
+
+    class Generation {
+    public:
+        void Clear() {
+            entries_.clear();
+            keys_.clear();
+            values_.clear();
+            // Every slot of an earlier stamp reads as free: nothing to wipe, but at the wrap.
+            if (++stamp_ == 0) {
+                std::fill(slots_.begin(), slots_.end(), std::uint64_t{0});
+                stamp_ = 1;
+            }
+        }
+        const Entry* Find(std::uint64_t hash, const std::vector<unsigned char>& key) const {
+            if (slots_.empty()) return nullptr;
+            for (std::size_t i = hash & (SLOTS - 1);; i = (i + 1) & (SLOTS - 1)) {
+                const std::uint64_t slot = slots_[i];
+                if ((slot >> 32) != stamp_) return nullptr;
+                const std::size_t at = (slot & 0xFFFFFFFFu) - 1;
+                if (at >= entries_.size()) return nullptr;
+                const Entry& e = entries_[at];
+                if (e.hash == hash && e.keyBytes == key.size() &&
+                    std::memcmp(keys_.data() + e.keyAt, key.data(), key.size()) == 0)
+                    return &e;
+            }
+        }
+        std::span<const T> ValuesOf(const Entry& e) const {
+            return {values_.data() + e.valueAt, e.valueCount};
+        }
+        void Insert(std::uint64_t hash, const std::vector<unsigned char>& key, std::span<const T> values) {
+            if (entries_.size() >= MAX_ENTRIES || keys_.size() + key.size() > MAX_KEY_BYTES ||
+                values_.size() + values.size() > MAX_VALUES)
+                return;
+            if (slots_.empty()) {
+                // Grown once to the caps: steady drawing never makes them grow again.
+                slots_.assign(SLOTS, 0u);
+                entries_.reserve(MAX_ENTRIES);
+                keys_.reserve(MAX_KEY_BYTES);
+                values_.reserve(MAX_VALUES);
+            }
+            std::size_t i = hash & (SLOTS - 1);
+            while ((slots_[i] >> 32) == stamp_) i = (i + 1) & (SLOTS - 1);
+            entries_.push_back(
+                {hash, static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(key.size()),
+                 static_cast<std::uint32_t>(values_.size()), static_cast<std::uint32_t>(values.size())});
+            slots_[i] = (std::uint64_t{stamp_} << 32) | entries_.size();
+            keys_.insert(keys_.end(), key.begin(), key.end());
+            values_.insert(values_.end(), values.begin(), values.end());
+        }
+
+    private:
+        // Twice the entries: probes stay short.
+        static constexpr std::size_t SLOTS = 2 * MAX_ENTRIES;
+        std::vector<Entry> entries_;
+        std::vector<unsigned char> keys_;
+        std::vector<T> values_;
+        std::vector<std::uint64_t> slots_;  // the generation's stamp, entry index + 1
+        std::uint32_t stamp_ = 1;
+    };
+
+    void AddKeyBytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        key_.insert(key_.end(), bytes, bytes + size);
+    }
+
+    std::vector<unsigned char> key_;
+    Generation current_, previous_;
+    std::size_t lookups_ = 0;
+    std::uint64_t hash_ = 0;
+    bool stored_ = true;
+    std::uint64_t misses_ = 0, hits_ = 0;
+};
+
+}  // namespace engine
