@@ -12,8 +12,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/render/Fingerprint.hpp"
-
 namespace engine {
 
 /// Maps an input, given as the bytes of its values, to the `T`s a step made of it. A hit needs
@@ -56,9 +54,7 @@ public:
             lookups_ = 1;
         }
         stored_ = true;
-        Fingerprint f;
-        f.AddBytes(key_.data(), key_.size());
-        hash_ = f.Value();
+        hash_ = Digest(key_);
         if (const Entry* e = current_.Find(hash_, key_)) {
             ++hits_;
             return current_.ValuesOf(*e);
@@ -147,6 +143,33 @@ private:
         std::vector<std::uint64_t> slots_;  // the generation's stamp, entry index + 1
         std::uint32_t stamp_ = 1;
     };
+
+    // Four independent lanes of a multiply-rotate mix: a key is looked up for every shape drawn, and one
+    // chain of multiplies over a long outline was most of a hit's cost. Unsigned: wrapping is the point.
+    static std::uint64_t Digest(const std::vector<unsigned char>& key) {
+        constexpr std::uint64_t K = 0x9E3779B97F4A7C15ULL;
+        std::uint64_t lane[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
+                                 0x082EFA98EC4E6C89ULL};
+        const unsigned char* p = key.data();
+        std::size_t left = key.size();
+        for (; left >= 32; left -= 32, p += 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, p, 32);
+            for (int i = 0; i < 4; ++i) {
+                lane[i] = (lane[i] ^ words[i]) * K;
+                lane[i] = (lane[i] << 23) | (lane[i] >> 41);
+            }
+        }
+        std::uint64_t tail[4] = {0, 0, 0, 0};
+        std::memcpy(tail, p, left);
+        std::uint64_t h = key.size();
+        for (int i = 0; i < 4; ++i) {
+            lane[i] = ((lane[i] ^ tail[i]) * K);
+            h = ((h ^ lane[i]) * K);
+            h = (h << 23) | (h >> 41);
+        }
+        return h ^ (h >> 29);
+    }
 
     void AddKeyBytes(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
