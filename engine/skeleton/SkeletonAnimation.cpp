@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
 #include "engine/object/GameObject.hpp"
+#include "engine/render/Fingerprint.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/time/Time.hpp"
@@ -39,9 +40,32 @@ void SkeletonAnimation::BuildDrawList(std::vector<SkeletonDrawItem>& out) const 
     BuildSkeletonDrawList(skeleton_, SkeletonToWorld(), out);
 }
 
+std::uint64_t SkeletonAnimation::PoseFingerprint(const Matrix2D& skeletonToWorld) const {
+    // Everything BuildSkeletonDrawList reads that can change; the attachments themselves are the data's.
+    Fingerprint f;
+    f.Add(skeletonToWorld);
+    f.Add(skeleton_.Alpha());
+    const std::vector<Bone>& bones = skeleton_.Bones();
+    for (const Slot& slot : skeleton_.Slots()) {
+        f.Add(slot.attachment);
+        if (slot.attachment < 0) continue;
+        f.Add(slot.color);
+        f.Add(bones[static_cast<size_t>(slot.data->bone)].world);
+    }
+    return f.Value();
+}
+
 void SkeletonAnimation::Draw(RenderContext& context) {
     if (skeleton_.Alpha() <= 0) return;
-    const size_t count = BuildSkeletonDrawList(skeleton_, SkeletonToWorld(), drawList_, false);
+    // A standing character, or the same one in a second camera, keeps the world shapes it built.
+    const Matrix2D toWorld = SkeletonToWorld();
+    const std::uint64_t pose = PoseFingerprint(toWorld);
+    if (!drawListBuilt_ || pose != drawListPose_) {
+        drawCount_ = BuildSkeletonDrawList(skeleton_, toWorld, drawList_, false);
+        drawListPose_ = pose;
+        drawListBuilt_ = true;
+    }
+    const size_t count = drawCount_;
     RenderDevice& device = context.Device();
     const float ppu = context.PixelsPerUnit();
     for (size_t i = 0; i < count; ++i) {

@@ -1,7 +1,10 @@
 #pragma once
 // SkeletonAnimation: the component that plays a skeleton on a game object and says what it draws.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +53,10 @@ public:
     void BuildDrawList(std::vector<SkeletonDrawItem>& out) const;
 
     void Draw(RenderContext& context) override;
+    /// The world shapes the last Draw drew. Kept while the pose, the attachments, the colours, the alpha
+    /// and the object's transform stay the same (a digest of them), so a standing character and a second
+    /// camera do not build them again.
+    std::span<const SkeletonDrawItem> DrawnList() const { return {drawList_.data(), drawCount_}; }
 
 protected:
     void Update() override;
@@ -57,7 +64,14 @@ protected:
 private:
     Skeleton skeleton_;
     AnimationState state_;
+    /// A digest of what the draw list is made of: the map into the world, alpha, and each shown slot's
+    /// attachment, colour and bone map.
+    std::uint64_t PoseFingerprint(const Matrix2D& skeletonToWorld) const;
+
     std::vector<SkeletonDrawItem> drawList_;  // reused by Draw every frame
+    std::size_t drawCount_ = 0;               // the items of the pose below
+    std::uint64_t drawListPose_ = 0;
+    bool drawListBuilt_ = false;
 };
 
 }  // namespace engine

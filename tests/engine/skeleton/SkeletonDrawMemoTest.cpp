@@ -1,7 +1,8 @@
 // Characters drawn from remembered shapes look exactly like characters drawn from scratch: one offscreen
 // system draws frame after frame (its span fills and strokes remember what they built), and after each kind
 // of change a new system, which remembers nothing, draws the same frame; the two surfaces must match pixel
-// for pixel. Two cameras see the characters, the second small and from afar like the play screen's minimap.
+// for pixel; and each character's kept world shapes must be the ones it builds anew. Two cameras see the
+// characters, the second small and from afar like the play screen's minimap.
 
 #include <stdlib.h>
 
@@ -126,6 +127,21 @@ protected:
                     firstY = y;
                 }
         EXPECT_EQ(differ, 0) << "first at (" << firstX << ", " << firstY << ")";
+        // Each character's kept world shapes are the ones it builds now.
+        for (const SkeletonAnimation* p : puppets) {
+            std::vector<SkeletonDrawItem> now;
+            p->BuildDrawList(now);
+            const std::span<const SkeletonDrawItem> drawn = p->DrawnList();
+            ASSERT_EQ(drawn.size(), now.size());
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                const SkeletonDrawItem &a = drawn[i], &b = now[i];
+                EXPECT_TRUE(a.shape == b.shape && a.points == b.points && a.centre == b.centre &&
+                            a.radius == b.radius && a.width == b.width && a.closed == b.closed &&
+                            a.slot == b.slot && a.color.r == b.color.r && a.color.g == b.color.g &&
+                            a.color.b == b.color.b && a.color.a == b.color.a)
+                    << "item " << i;
+            }
+        }
     }
 
 public:
@@ -180,6 +196,9 @@ TEST_F(SkeletonDrawMemoTest, RememberedShapesDrawWhatShapesBuiltAfreshDraw) {
          [](auto& t) {
              t.puppets[1]->worldClip = WorldBox{{0.2f, -0.5f}, {3, 2.6f}};
          }},
+        {"the skeleton faded", [](auto& t) { t.Pose(0).SetAlpha(0.6f); }},
+        {"the renderer faded", [](auto& t) { t.puppets[1]->alpha = 0.45f; }},
+        {"the skeleton was mirrored", [](auto& t) { t.Pose(1).SetFlipX(true); }},
         {"the camera moved",
          [](auto& t) {
              t.main->transform().SetPosition({0.27f, 0.83f, -10});
