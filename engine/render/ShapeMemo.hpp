@@ -172,8 +172,10 @@ private:
     }
 
     void AddKeyBytes(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        key_.insert(key_.end(), bytes, bytes + size);
+        // resize only grows the buffer the first times; then a key is a few copies.
+        const std::size_t at = key_.size();
+        key_.resize(at + size);
+        std::memcpy(key_.data() + at, data, size);
     }
 
     std::vector<unsigned char> key_;

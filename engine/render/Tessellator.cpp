@@ -130,8 +130,42 @@ void Tessellator::AddQuad(std::span<const Vec2, 4> corners, std::span<const Vec2
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+namespace {
+// The unit circle's points for each segment count CircleSegments gives, computed once as CirclePoints used to
+// compute them for every circle (the same angles, the same functions): a circle is then a multiply-add per
+// point instead of a sine and a cosine.
+struct UnitCircles {
+    static constexpr int FIRST = 12, LAST = 128;
+    std::vector<Vec2> points;
+    int offset[LAST + 1] = {};
+
+    UnitCircles() {
+        for (int n = FIRST; n <= LAST; ++n) {
+            offset[n] = static_cast<int>(points.size());
+            const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(n);
+            for (int i = 0; i < n; ++i) {
+                const float a = step * static_cast<float>(i);
+                points.push_back({std::cos(a), std::sin(a)});
+            }
+        }
+    }
+};
+
+const UnitCircles& Unit() {
+    static const UnitCircles circles;
+    return circles;
+}
+}  // namespace
+
 void Tessellator::CirclePoints(std::vector<Vec2>& out, Vec2 centre, float radius, int segments) {
     if (!(radius > 0) || segments < 3) return;
+    if (segments >= UnitCircles::FIRST && segments <= UnitCircles::LAST) {
+        const UnitCircles& unit = Unit();
+        const Vec2* p = unit.points.data() + unit.offset[segments];
+        for (int i = 0; i < segments; ++i, ++p)
+            out.push_back({centre.x + radius * p->x, centre.y + radius * p->y});
+        return;
+    }
     const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
         const float a = step * static_cast<float>(i);
