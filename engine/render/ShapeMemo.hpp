@@ -26,7 +26,7 @@ class ShapeMemo {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
-    ShapeMemo() { key_.reserve(4096); }
+    ShapeMemo() { key_.resize(4096); }
 
     static constexpr std::size_t LOOKUPS_PER_GENERATION = 8192;
     static constexpr std::size_t MAX_ENTRIES = 8192;       // per generation
@@ -34,7 +34,7 @@ public:
     static constexpr std::size_t MAX_VALUES = 1 << 16;     // per generation
 
     /// Starts the input of the next lookup.
-    void BeginKey() { key_.clear(); }
+    void BeginKey() { keyBytes_ = 0; }
     template <typename U>
     void AddKey(const U& value) {
         AddKeyBytes(&value, sizeof(U));
@@ -54,15 +54,16 @@ public:
             lookups_ = 1;
         }
         stored_ = true;
-        hash_ = Digest(key_);
-        if (const Entry* e = current_.Find(hash_, key_)) {
+        const std::span<const unsigned char> key = Key();
+        hash_ = Digest(key);
+        if (const Entry* e = current_.Find(hash_, key)) {
             ++hits_;
             return current_.ValuesOf(*e);
         }
-        if (const Entry* e = previous_.Find(hash_, key_)) {
+        if (const Entry* e = previous_.Find(hash_, key)) {
             // Still in use: carried into the current generation so that it outlives the next turn.
             const std::span<const T> values = previous_.ValuesOf(*e);
-            current_.Insert(hash_, key_, values);
+            current_.Insert(hash_, key, values);
             ++hits_;
             return values;
         }
@@ -73,7 +74,7 @@ public:
     void Store(std::span<const T> values) {
         if (stored_) return;
         stored_ = true;
-        current_.Insert(hash_, key_, values);
+        current_.Insert(hash_, Key(), values);
     }
 
     std::uint64_t Hits() const { return hits_; }
@@ -97,7 +98,7 @@ private:
                 stamp_ = 1;
             }
         }
-        const Entry* Find(std::uint64_t hash, const std::vector<unsigned char>& key) const {
+        const Entry* Find(std::uint64_t hash, std::span<const unsigned char> key) const {
             if (slots_.empty()) return nullptr;
             for (std::size_t i = hash & (SLOTS - 1);; i = (i + 1) & (SLOTS - 1)) {
                 const std::uint64_t slot = slots_[i];
@@ -113,7 +114,7 @@ private:
         std::span<const T> ValuesOf(const Entry& e) const {
             return {values_.data() + e.valueAt, e.valueCount};
         }
-        void Insert(std::uint64_t hash, const std::vector<unsigned char>& key, std::span<const T> values) {
+        void Insert(std::uint64_t hash, std::span<const unsigned char> key, std::span<const T> values) {
             if (entries_.size() >= MAX_ENTRIES || keys_.size() + key.size() > MAX_KEY_BYTES ||
                 values_.size() + values.size() > MAX_VALUES)
                 return;
@@ -146,7 +147,7 @@ private:
 
     // Four independent lanes of a multiply-rotate mix: a key is looked up for every shape drawn, and one
     // chain of multiplies over a long outline was most of a hit's cost. Unsigned: wrapping is the point.
-    static std::uint64_t Digest(const std::vector<unsigned char>& key) {
+    static std::uint64_t Digest(std::span<const unsigned char> key) {
         constexpr std::uint64_t K = 0x9E3779B97F4A7C15ULL;
         std::uint64_t lane[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
                                  0x082EFA98EC4E6C89ULL};
@@ -172,13 +173,15 @@ private:
     }
 
     void AddKeyBytes(const void* data, std::size_t size) {
-        // resize only grows the buffer the first times; then a key is a few copies.
-        const std::size_t at = key_.size();
-        key_.resize(at + size);
-        std::memcpy(key_.data() + at, data, size);
+        // The buffer only grows (the first long keys); then a key is a few copies, nothing cleared.
+        if (keyBytes_ + size > key_.size()) key_.resize(std::max(2 * key_.size(), keyBytes_ + size));
+        std::memcpy(key_.data() + keyBytes_, data, size);
+        keyBytes_ += size;
     }
+    std::span<const unsigned char> Key() const { return {key_.data(), keyBytes_}; }
 
-    std::vector<unsigned char> key_;
+    std::vector<unsigned char> key_;  // the first keyBytes_ are the key
+    std::size_t keyBytes_ = 0;
     Generation current_, previous_;
     std::size_t lookups_ = 0;
     std::uint64_t hash_ = 0;

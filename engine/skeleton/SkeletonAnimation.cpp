@@ -65,18 +65,19 @@ void SkeletonAnimation::Draw(RenderContext& context) {
         drawListPose_ = pose;
         drawListBuilt_ = true;
     }
-    const size_t count = drawCount_;
+    const std::vector<Vec2>& screen = ScreenPoints(context);
     RenderDevice& device = context.Device();
     const float ppu = context.PixelsPerUnit();
-    for (size_t i = 0; i < count; ++i) {
+    size_t at = 0;
+    for (size_t i = 0; i < drawCount_; ++i) {
         const SkeletonDrawItem& item = drawList_[i];
         const Color color = Multiply(item.color, Color::White(), alpha);
         if (item.shape == SkeletonDrawShape::Circle) {
-            device.FillCircle(context.ToScreen(Vec3(item.centre)), item.radius * ppu, color);
+            device.FillCircle(screen[at++], item.radius * ppu, color);
             continue;
         }
-        std::vector<Vec2>& points = context.Points();
-        for (Vec2 p : item.points) points.push_back(context.ToScreen(Vec3(p)));
+        const std::span<const Vec2> points(screen.data() + at, item.points.size());
+        at += item.points.size();
         if (item.shape == SkeletonDrawShape::Polygon) {
             device.FillPolygon(points, color);
         } else if (item.closed) {
@@ -85,6 +86,35 @@ void SkeletonAnimation::Draw(RenderContext& context) {
             device.DrawPolyline(points, item.width * ppu, color);
         }
     }
+}
+
+const std::vector<Vec2>& SkeletonAnimation::ScreenPoints(const RenderContext& context) {
+    // The draw list's points in this camera's pixels; kept for the last two views (the play camera and the
+    // minimap) while the list and the view's mapping stay.
+    Fingerprint view;
+    view.Add(drawListPose_);
+    context.AddMapping(view);
+    const std::uint64_t key = view.Value();
+    ++screenUses_;
+    ScreenShapes* shapes = nullptr;
+    for (ScreenShapes& s : screens_)
+        if (s.valid && s.key == key) shapes = &s;
+    if (!shapes) {
+        shapes = screens_[0].lastUse <= screens_[1].lastUse ? &screens_[0] : &screens_[1];
+        shapes->points.clear();
+        for (size_t i = 0; i < drawCount_; ++i) {
+            const SkeletonDrawItem& item = drawList_[i];
+            if (item.shape == SkeletonDrawShape::Circle) {
+                shapes->points.push_back(context.ToScreen(Vec3(item.centre)));
+                continue;
+            }
+            for (Vec2 p : item.points) shapes->points.push_back(context.ToScreen(Vec3(p)));
+        }
+        shapes->key = key;
+        shapes->valid = true;
+    }
+    shapes->lastUse = screenUses_;
+    return shapes->points;
 }
 
 }  // namespace engine

@@ -57,6 +57,11 @@ public:
     /// and the object's transform stay the same (a digest of them), so a standing character and a second
     /// camera do not build them again.
     std::span<const SkeletonDrawItem> DrawnList() const { return {drawList_.data(), drawCount_}; }
+    /// Drops the kept shapes and their screen points: the next Draw builds them anew (tests compare).
+    void ForgetDrawn() {
+        drawListBuilt_ = false;
+        for (ScreenShapes& s : screens_) s.valid = false;
+    }
 
 protected:
     void Update() override;
@@ -68,10 +73,22 @@ private:
     /// attachment, colour and bone map.
     std::uint64_t PoseFingerprint(const Matrix2D& skeletonToWorld) const;
 
+    /// The draw list's points (a disc's centre) in the context's pixels, in item order.
+    const std::vector<Vec2>& ScreenPoints(const RenderContext& context);
+
+    struct ScreenShapes {
+        std::uint64_t key = 0;  // the draw list's digest and the view's mapping
+        std::uint64_t lastUse = 0;
+        bool valid = false;
+        std::vector<Vec2> points;
+    };
+
     std::vector<SkeletonDrawItem> drawList_;  // reused by Draw every frame
     std::size_t drawCount_ = 0;               // the items of the pose below
     std::uint64_t drawListPose_ = 0;
     bool drawListBuilt_ = false;
+    ScreenShapes screens_[2];
+    std::uint64_t screenUses_ = 0;
 };
 
 }  // namespace engine

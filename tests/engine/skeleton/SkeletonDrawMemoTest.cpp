@@ -1,7 +1,8 @@
 // Characters drawn from remembered shapes look exactly like characters drawn from scratch: one offscreen
-// system draws frame after frame (its span fills and strokes remember what they built), and after each kind
-// of change a new system, which remembers nothing, draws the same frame; the two surfaces must match pixel
-// for pixel; and each character's kept world shapes must be the ones it builds anew. Two cameras see the
+// system draws frame after frame (its span fills and strokes remember what they built, the characters keep
+// their world shapes and screen points), and after each kind of change, once it drew, the characters forget
+// what they kept and a new system, which remembers nothing, draws the same frame; the two surfaces must
+// match pixel for pixel, and each character's kept world shapes must be the ones it builds anew. Two cameras see the
 // characters, the second small and from afar like the play screen's minimap.
 
 #include <stdlib.h>
@@ -111,13 +112,19 @@ protected:
         return image;
     }
 
-    /// One more frame in the warm system and a first one in a new system; the same pixels in both.
+    /// One more frame in the warm system; then, the scene unchanged, the characters forget what they kept
+    /// and a new system draws its first frame. The same pixels in both.
     void ExpectSameAsFromScratch(const std::string& step) {
         SCOPED_TRACE(step);
+        Tick();
+        const Image a = Surface(*warm);
+        // Each character's kept world shapes are the ones it builds now.
+        for (const SkeletonAnimation* p : puppets) ExpectSameItems(p->DrawnList(), *p);
+        for (SkeletonAnimation* p : puppets) p->ForgetDrawn();
         std::unique_ptr<RenderSystem> fresh = Make();
         ASSERT_TRUE(fresh);
         Tick();
-        const Image a = Surface(*warm), b = Surface(*fresh);
+        const Image b = Surface(*fresh);
         ASSERT_EQ(a.rgba.size(), b.rgba.size());
         int differ = 0, firstX = -1, firstY = -1;
         for (int y = 0; y < a.height; ++y)
@@ -127,20 +134,19 @@ protected:
                     firstY = y;
                 }
         EXPECT_EQ(differ, 0) << "first at (" << firstX << ", " << firstY << ")";
-        // Each character's kept world shapes are the ones it builds now.
-        for (const SkeletonAnimation* p : puppets) {
-            std::vector<SkeletonDrawItem> now;
-            p->BuildDrawList(now);
-            const std::span<const SkeletonDrawItem> drawn = p->DrawnList();
-            ASSERT_EQ(drawn.size(), now.size());
-            for (std::size_t i = 0; i < now.size(); ++i) {
-                const SkeletonDrawItem &a = drawn[i], &b = now[i];
-                EXPECT_TRUE(a.shape == b.shape && a.points == b.points && a.centre == b.centre &&
-                            a.radius == b.radius && a.width == b.width && a.closed == b.closed &&
-                            a.slot == b.slot && a.color.r == b.color.r && a.color.g == b.color.g &&
-                            a.color.b == b.color.b && a.color.a == b.color.a)
-                    << "item " << i;
-            }
+    }
+
+    static void ExpectSameItems(std::span<const SkeletonDrawItem> drawn, const SkeletonAnimation& p) {
+        std::vector<SkeletonDrawItem> now;
+        p.BuildDrawList(now);
+        ASSERT_EQ(drawn.size(), now.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const SkeletonDrawItem &a = drawn[i], &b = now[i];
+            EXPECT_TRUE(a.shape == b.shape && a.points == b.points && a.centre == b.centre &&
+                        a.radius == b.radius && a.width == b.width && a.closed == b.closed && a.slot == b.slot &&
+                        a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+                        a.color.a == b.color.a)
+                << "item " << i;
         }
     }
 
