@@ -2,8 +2,8 @@
 // system draws frame after frame (its span fills and strokes remember what they built, the characters keep
 // their world shapes and screen points), and after each kind of change, once it drew, the characters forget
 // what they kept and a new system, which remembers nothing, draws the same frame; the two surfaces must
-// match pixel for pixel, and each character's kept world shapes must be the ones it builds anew. Two cameras see the
-// characters, the second small and from afar like the play screen's minimap.
+// match pixel for pixel, and each character's kept world shapes must be the ones it builds anew. Two cameras
+// see the characters, the second small and from afar like the play screen's minimap.
 
 #include <stdlib.h>
 
@@ -143,9 +143,9 @@ protected:
         for (std::size_t i = 0; i < now.size(); ++i) {
             const SkeletonDrawItem &a = drawn[i], &b = now[i];
             EXPECT_TRUE(a.shape == b.shape && a.points == b.points && a.centre == b.centre &&
-                        a.radius == b.radius && a.width == b.width && a.closed == b.closed && a.slot == b.slot &&
-                        a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
-                        a.color.a == b.color.a)
+                        a.radius == b.radius && a.width == b.width && a.closed == b.closed &&
+                        a.slot == b.slot && a.color.r == b.color.r && a.color.g == b.color.g &&
+                        a.color.b == b.color.b && a.color.a == b.color.a)
                 << "item " << i;
         }
     }
