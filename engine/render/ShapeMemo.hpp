@@ -18,7 +18,9 @@ namespace engine {
 /// the whole input equal bit for bit (the digest only finds the candidate), so the answer is exactly what the
 /// step would make: pictures drawn from it cannot differ. What is remembered lives in two generations of
 /// `LOOKUPS_PER_GENERATION` lookups each: an entry used in the current or the last generation stays, older
-/// ones go, so a shape drawn every frame keeps hitting while shapes that moved away are forgotten. The
+/// ones go, so a shape drawn every frame keeps hitting while shapes that moved away are forgotten. An input
+/// is stored the second time it is met (within those two generations): a shape that moves every frame is
+/// never copied in, only its digest marked. The
 /// buffers keep their capacity and the sizes are capped: once grown, lookups and stores do not allocate, and
 /// a generation that is full simply stops remembering.
 template <typename T>
@@ -28,8 +30,9 @@ class ShapeMemo {
 public:
     ShapeMemo() { key_.resize(4096); }
 
-    static constexpr std::size_t LOOKUPS_PER_GENERATION = 8192;
-    static constexpr std::size_t MAX_ENTRIES = 8192;       // per generation
+    static constexpr std::size_t LOOKUPS_PER_GENERATION = 4096;
+    static constexpr std::size_t MAX_ENTRIES =
+        LOOKUPS_PER_GENERATION;                            // per generation: one a lookup at most
     static constexpr std::size_t MAX_KEY_BYTES = 1 << 19;  // per generation
     static constexpr std::size_t MAX_VALUES = 1 << 16;     // per generation
 
@@ -69,12 +72,15 @@ public:
         }
         ++misses_;
         stored_ = false;
+        // Remembered on the second sight: what moves every frame (a camera pan) costs a mark, not a copy.
+        storable_ = current_.Seen(hash_) || previous_.Seen(hash_);
+        if (!storable_) current_.MarkSeen(hash_);
         return std::nullopt;
     }
     void Store(std::span<const T> values) {
         if (stored_) return;
         stored_ = true;
-        current_.Insert(hash_, Key(), values);
+        if (storable_) current_.Insert(hash_, Key(), values);
     }
 
     std::uint64_t Hits() const { return hits_; }
@@ -92,11 +98,32 @@ private:
             entries_.clear();
             keys_.clear();
             values_.clear();
+            seenCount_ = 0;
             // Every slot of an earlier stamp reads as free: nothing to wipe, but at the wrap.
             if (++stamp_ == 0) {
                 std::fill(slots_.begin(), slots_.end(), std::uint64_t{0});
+                std::fill(seenStamps_.begin(), seenStamps_.end(), 0u);
                 stamp_ = 1;
             }
+        }
+        /// Digests of inputs met once and not stored yet.
+        bool Seen(std::uint64_t hash) const {
+            if (seen_.empty()) return false;
+            for (std::size_t i = hash & (SLOTS - 1); seenStamps_[i] == stamp_; i = (i + 1) & (SLOTS - 1))
+                if (seen_[i] == hash) return true;
+            return false;
+        }
+        void MarkSeen(std::uint64_t hash) {
+            if (seenCount_ >= MAX_ENTRIES) return;
+            if (seen_.empty()) {
+                seen_.assign(SLOTS, 0u);
+                seenStamps_.assign(SLOTS, 0u);
+            }
+            std::size_t i = hash & (SLOTS - 1);
+            while (seenStamps_[i] == stamp_) i = (i + 1) & (SLOTS - 1);
+            seen_[i] = hash;
+            seenStamps_[i] = stamp_;
+            ++seenCount_;
         }
         const Entry* Find(std::uint64_t hash, std::span<const unsigned char> key) const {
             if (slots_.empty()) return nullptr;
@@ -142,6 +169,9 @@ private:
         std::vector<unsigned char> keys_;
         std::vector<T> values_;
         std::vector<std::uint64_t> slots_;  // the generation's stamp, entry index + 1
+        std::vector<std::uint64_t> seen_;
+        std::vector<std::uint32_t> seenStamps_;
+        std::size_t seenCount_ = 0;
         std::uint32_t stamp_ = 1;
     };
 
@@ -186,6 +216,7 @@ private:
     std::size_t lookups_ = 0;
     std::uint64_t hash_ = 0;
     bool stored_ = true;
+    bool storable_ = false;
     std::uint64_t misses_ = 0, hits_ = 0;
 };
 

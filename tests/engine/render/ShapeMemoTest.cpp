@@ -23,13 +23,22 @@ std::optional<std::vector<int>> Look(Memo& memo, std::span<const Vec2> points, f
     return std::vector<int>(found->begin(), found->end());
 }
 
+// What a step built, stored as a user does: on a miss, after building.
+void Remember(Memo& memo, std::span<const Vec2> points, std::span<const int> built) {
+    ASSERT_FALSE(Look(memo, points));
+    memo.Store(built);
+}
+
 TEST(ShapeMemoTest, AnswersOnlyTheSameInputBitForBit) {
     Memo memo;
     const std::vector<Vec2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    ASSERT_FALSE(Look(memo, square));
     const int built[] = {7, 8, 9};
+    Remember(memo, square, built);
+    EXPECT_FALSE(Look(memo, square)) << "met once: only marked";
     memo.Store(built);
     EXPECT_EQ(Look(memo, square), (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(memo.Hits(), 1u);
+    EXPECT_EQ(memo.Misses(), 2u);
 
     const struct {
         const char* what;
@@ -43,9 +52,8 @@ TEST(ShapeMemoTest, AnswersOnlyTheSameInputBitForBit) {
         {"the points turned round", {{0, 1}, {0, 0}, {1, 0}, {1, 1}}, 1},
     };
     for (const auto& o : others) EXPECT_FALSE(Look(memo, o.points, o.width)) << o.what;
-    // An empty result is remembered too.
-    EXPECT_FALSE(Look(memo, others[2].points));
-    memo.Store({});
+    // An empty result is remembered too (the point fewer was met once above).
+    Remember(memo, others[2].points, {});
     EXPECT_EQ(Look(memo, others[2].points), std::vector<int>{});
 }
 
@@ -53,10 +61,11 @@ TEST(ShapeMemoTest, KeepsWhatIsUsedEachGenerationAndForgetsTheRest) {
     Memo memo;
     const std::vector<Vec2> kept{{0, 0}, {2, 0}, {0, 2}};
     const std::vector<Vec2> dropped{{5, 5}, {6, 5}, {5, 6}};
+    const int one[] = {1};
     for (const auto* p : {&kept, &dropped}) {
-        ASSERT_FALSE(Look(memo, *p));
-        const int one[] = {1};
-        memo.Store(one);
+        Remember(memo, *p, one);
+        Remember(memo, *p, one);
+        ASSERT_TRUE(Look(memo, *p));
     }
     // Many generations of other shapes; `kept` is asked for once in each.
     for (std::size_t i = 0; i < 5 * Memo::LOOKUPS_PER_GENERATION; ++i) {
@@ -64,15 +73,16 @@ TEST(ShapeMemoTest, KeepsWhatIsUsedEachGenerationAndForgetsTheRest) {
             EXPECT_TRUE(Look(memo, kept)) << i;
             continue;
         }
-        const Vec2 other[] = {{static_cast<float>(i), 0}, {0, 1}, {1, 1}};
+        // Each met twice, so that the generations fill with entries.
+        const Vec2 other[] = {{static_cast<float>(i / 2), 0}, {0, 1}, {1, 1}};
         if (!Look(memo, other)) memo.Store({});
     }
     EXPECT_TRUE(Look(memo, kept));
     EXPECT_FALSE(Look(memo, dropped)) << "unused for two generations";
 }
 
-// The memo is invisible in what the two users build: asked twice, the second answer (remembered) is the
-// first (built), for shapes that do and do not reach the rectangle path.
+// The memo is invisible in what the two users build: asked three times (built, built and stored,
+// remembered), every answer is the first, for shapes that do and do not reach the rectangle path.
 TEST(ShapeMemoTest, SpanFillAndStrokesAnswerTheSameAgain) {
     SpanFill fill;
     Tessellator mesh;
@@ -84,21 +94,26 @@ TEST(ShapeMemoTest, SpanFillAndStrokesAnswerTheSameAgain) {
     };
     const RectI bounds{0, 0, 64, 48};
     for (const auto& shape : shapes) {
-        std::vector<Rect> first, again, ring, ringAgain;
-        fill.Convex(shape, bounds, first);
-        fill.Convex(shape, bounds, again);
-        EXPECT_EQ(first, again);
         const std::vector<Vec2> inner{shape[0] + Vec2{1, 1}, shape[1] + Vec2{-1, 1}, shape[2] + Vec2{0, -1}};
+        std::vector<Rect> first, ring;
+        fill.Convex(shape, bounds, first);
         fill.ConvexRing(shape, inner, bounds, ring);
-        fill.ConvexRing(shape, inner, bounds, ringAgain);
-        EXPECT_EQ(ring, ringAgain);
+        for (int time = 2; time <= 3; ++time) {
+            std::vector<Rect> again, ringAgain;
+            fill.Convex(shape, bounds, again);
+            EXPECT_EQ(first, again) << time;
+            fill.ConvexRing(shape, inner, bounds, ringAgain);
+            EXPECT_EQ(ring, ringAgain) << time;
+        }
 
         for (bool closed : {false, true}) {
             mesh.Clear();
             mesh.AddStroke(shape, closed, 2.5f, {10, 20, 30, 255});
             const std::vector<Vertex> built = mesh.Vertices();
             const std::vector<int> builtIndices = mesh.Indices();
-            // Again after a triangle: the remembered stroke's indices start after its vertices.
+            // Again after a triangle, twice: the remembered stroke's indices start after its vertices.
+            mesh.Clear();
+            mesh.AddStroke(shape, closed, 2.5f, {10, 20, 30, 255});
             mesh.Clear();
             const Vec2 triangle[] = {{0, 0}, {1, 0}, {0, 1}};
             mesh.AddConvex(triangle, {});
