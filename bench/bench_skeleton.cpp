@@ -1,6 +1,6 @@
 // One frame of a character skeleton: 20 bones animated by eased timelines, slot colour and attachment keys,
-// two events and a completion per loop, then its world-space draw list. Reports the heap allocations per
-// steady frame, which should be zero.
+// two events and a completion per loop, then its world-space draw list; and its shapes built into pixel rows,
+// anew or remembered. Reports the heap allocations per steady frame, which should be zero.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -13,6 +13,8 @@
 
 #include "engine/object/AuthoredValues.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/render/SpanFill.hpp"
+#include "engine/render/Tessellator.hpp"
 #include "engine/skeleton/AnimationState.hpp"
 #include "engine/skeleton/Skeleton.hpp"
 #include "engine/skeleton/SkeletonDrawList.hpp"
@@ -99,6 +101,77 @@ void BM_SkeletonFrame(benchmark::State& state) {
     engine::Log::SetEnabled(true);
 }
 BENCHMARK(BM_SkeletonFrame)->Unit(benchmark::kMicrosecond);
+
+// The character's shapes as the software renderer's path builds them at about 60 pixels a unit: fills as
+// span rows, outlines and lines as strokes whose sides become the rows of a band. Argument 0: the character
+// moves a little every frame, so every shape is built anew; 1: it stands, so every shape is remembered
+// (ShapeMemo), as most of a standing frame's shapes are.
+void BM_CharacterShapes(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    auto data = engine::SkeletonData::Load(engine::AuthoredValues::Parse(CharacterJson()), "bench");
+    if (!data) {
+        state.SkipWithError("the bench skeleton does not load");
+        return;
+    }
+    engine::Skeleton skeleton(data);
+    engine::AnimationState animation(data);
+    animation.SetAnimation(0, "idle", true);
+    animation.Update(0.3f);
+    animation.Apply(skeleton);
+    const bool standing = state.range(0) == 1;
+    engine::SpanFill spans;
+    engine::Tessellator mesh;
+    std::vector<engine::SkeletonDrawItem> items;
+    std::vector<engine::Vec2> outer, inner;
+    std::vector<engine::Rect> rows;
+    const engine::RectI surface{0, 0, 720, 1280};
+    int frames = 0;
+    const auto frame = [&] {
+        // Moving: a new sub-pixel place each frame, back to the first after 4,096 frames (long forgotten).
+        const float shift = standing ? 0.0f : static_cast<float>(++frames % 4096) / 4096;
+        engine::BuildSkeletonDrawList(skeleton, engine::Matrix2D{60, 0, 0, -60, 360 + shift, 640}, items,
+                                      false);
+        rows.clear();
+        for (const engine::SkeletonDrawItem& item : items) {
+            if (item.shape == engine::SkeletonDrawShape::Polygon) {
+                spans.Convex(item.points, surface, rows);
+            } else if (item.shape == engine::SkeletonDrawShape::Stroke) {
+                mesh.Clear();
+                mesh.AddStroke(item.points, item.closed, item.width, {});
+                const std::vector<engine::Vertex>& v = mesh.Vertices();
+                if (item.closed) {
+                    // The band between the two sides, as the device fills a convex shape's outline.
+                    outer.clear();
+                    inner.clear();
+                    for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
+                        outer.push_back(v[i].position);
+                        inner.push_back(v[i + 1].position);
+                    }
+                    spans.ConvexRing(outer, inner, surface, rows);
+                    continue;
+                }
+                for (std::size_t i = 0; i + 3 < v.size(); i += 2) {
+                    const engine::Vec2 quad[4] = {v[i].position, v[i + 2].position, v[i + 3].position,
+                                                  v[i + 1].position};
+                    spans.Convex(quad, surface, rows);
+                }
+            }
+        }
+    };
+    // Long enough for both of the memo's generations to have grown.
+    for (int i = 0; i < 2000; ++i) frame();
+    const std::size_t before = bench::allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::allocations.load(std::memory_order_relaxed) - before),
+                           benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = static_cast<double>(rows.size());
+    engine::Log::SetEnabled(true);
+}
+BENCHMARK(BM_CharacterShapes)->Arg(0)->Arg(1)->ArgName("standing")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object/Math.hpp"
+#include "engine/render/Fingerprint.hpp"
 #include "engine/render/RenderTypes.hpp"
 
 namespace engine {
@@ -26,6 +27,12 @@ public:
         return {centre_.x + (world.x - eye_.x) * ppu_, centre_.y - (world.y - eye_.y) * ppu_};
     }
     float PixelsPerUnit() const { return ppu_; }
+    /// Adds what ToScreen depends on: two passes that add the same map every point alike.
+    void AddMapping(Fingerprint& f) const {
+        f.Add(eye_);
+        f.Add(centre_);
+        f.Add(ppu_);
+    }
     TextureId Texture(std::string_view name);
     /// A point buffer shared by the pass, emptied here; it keeps its capacity from frame to frame.
     std::vector<Vec2>& Points() {

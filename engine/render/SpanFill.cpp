@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -79,6 +81,20 @@ bool SpanFill::Rows(std::span<const Vec2> polygon, int first, int end, float lim
 
 void SpanFill::Convex(std::span<const Vec2> polygon, const RectI& bounds, std::vector<Rect>& out) {
     if (polygon.size() < 3 || bounds.Empty()) return;
+    memo_.BeginKey();
+    memo_.AddKey(std::uint32_t{0});  // which of the two
+    memo_.AddKey(bounds);
+    memo_.AddKeys(polygon);
+    if (const std::optional<std::span<const Rect>> known = memo_.Find()) {
+        out.insert(out.end(), known->begin(), known->end());
+        return;
+    }
+    const size_t from = out.size();
+    BuildConvex(polygon, bounds, out);
+    memo_.Store(std::span<const Rect>(out).subspan(from));
+}
+
+void SpanFill::BuildConvex(std::span<const Vec2> polygon, const RectI& bounds, std::vector<Rect>& out) {
     const Limits limits(bounds);
     int first = 0, end = 0;
     if (!RowRange(polygon, limits, first, end)) return;
@@ -103,6 +119,22 @@ void SpanFill::Convex(std::span<const Vec2> polygon, const RectI& bounds, std::v
 void SpanFill::ConvexRing(std::span<const Vec2> outer, std::span<const Vec2> inner, const RectI& bounds,
                           std::vector<Rect>& out) {
     if (outer.size() < 3 || bounds.Empty()) return;
+    memo_.BeginKey();
+    memo_.AddKey(std::uint32_t{1});
+    memo_.AddKey(bounds);
+    memo_.AddKeys(outer);
+    memo_.AddKeys(inner);
+    if (const std::optional<std::span<const Rect>> known = memo_.Find()) {
+        out.insert(out.end(), known->begin(), known->end());
+        return;
+    }
+    const size_t from = out.size();
+    BuildRing(outer, inner, bounds, out);
+    memo_.Store(std::span<const Rect>(out).subspan(from));
+}
+
+void SpanFill::BuildRing(std::span<const Vec2> outer, std::span<const Vec2> inner, const RectI& bounds,
+                         std::vector<Rect>& out) {
     const Limits limits(bounds);
     int first = 0, end = 0;
     if (!RowRange(outer, limits, first, end)) return;

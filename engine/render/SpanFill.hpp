@@ -7,6 +7,7 @@
 
 #include "engine/object/Math.hpp"
 #include "engine/render/RenderTypes.hpp"
+#include "engine/render/ShapeMemo.hpp"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ namespace engine {
 /// the polygon, left and top edges included, right and bottom edges not, so polygons that share an edge
 /// never cover a pixel twice. Rows with the same span merge into one taller rectangle. A concave polygon
 /// comes out as the union of its rows' extents, never unsafe. The buffers are reused: no allocation once
-/// they have grown.
+/// they have grown. A shape asked for again with the same points and bounds, bit for bit, gets the
+/// rectangles it got before (a `ShapeMemo`): a standing character's shapes are mostly the last frame's.
 class SpanFill {
 public:
     /// Appends the rectangles of `polygon` within `bounds` to `out`. Non-finite points draw nothing.
@@ -29,12 +31,16 @@ public:
     static bool IsConvex(std::span<const Vec2> polygon, float& twiceArea);
 
 private:
+    void BuildConvex(std::span<const Vec2> polygon, const RectI& bounds, std::vector<Rect>& out);
+    void BuildRing(std::span<const Vec2> outer, std::span<const Vec2> inner, const RectI& bounds,
+                   std::vector<Rect>& out);
     /// Each row's extent of `polygon` from row `first` on (rows without it stay empty: left > right).
     /// False when the polygon has a non-finite point.
     bool Rows(std::span<const Vec2> polygon, int first, int end, float limitTop, float limitBottom,
               std::vector<float>& left, std::vector<float>& right);
 
     std::vector<float> left_, right_, innerLeft_, innerRight_;
+    ShapeMemo<Rect> memo_;
 };
 
 }  // namespace engine

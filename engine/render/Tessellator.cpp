@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace engine {
 
@@ -45,6 +46,21 @@ void Tessellator::AddConvex(std::span<const Vec2> points, Color8 color) {
 
 void Tessellator::AddStroke(std::span<const Vec2> points, bool closed, float width, Color8 color) {
     if (!(width > 0) || !std::isfinite(width)) return;
+    strokes_.BeginKey();
+    strokes_.AddKey(std::uint32_t{closed ? 1u : 0u});
+    strokes_.AddKey(width);
+    strokes_.AddKeys(points);
+    if (const std::optional<std::span<const Vec2>> known = strokes_.Find()) {
+        AppendStroke(*known, closed, color);
+        return;
+    }
+    BuildStroke(points, closed, width);
+    strokes_.Store(sides_);
+    AppendStroke(sides_, closed, color);
+}
+
+void Tessellator::BuildStroke(std::span<const Vec2> points, bool closed, float width) {
+    sides_.clear();
     clean_.clear();
     for (Vec2 p : points) {
         if (!Finite(p)) return;
@@ -56,10 +72,9 @@ void Tessellator::AddStroke(std::span<const Vec2> points, bool closed, float wid
     if (n == 2) closed = false;  // a closed two-point outline is the segment itself
 
     const float half = width * 0.5f;
-    const int base = static_cast<int>(vertices_.size());
     // Sized once and written in place: a character's outlines are most of a frame's vertices.
-    vertices_.resize(vertices_.size() + 2 * static_cast<size_t>(n));
-    Vertex* out = vertices_.data() + base;
+    sides_.resize(2 * static_cast<size_t>(n));
+    Vec2* out = sides_.data();
     for (int i = 0; i < n; ++i) {
         const bool hasPrev = closed || i > 0;
         const bool hasNext = closed || i + 1 < n;
@@ -82,9 +97,20 @@ void Tessellator::AddStroke(std::span<const Vec2> points, bool closed, float wid
                 offset = miter * (half / std::max(Dot(miter, nOut), 1.0f / MITER_LIMIT));
             }
         }
-        *out++ = {p + offset, color, {}};
-        *out++ = {p - offset, color, {}};
+        *out++ = p + offset;
+        *out++ = p - offset;
     }
+}
+
+void Tessellator::AppendStroke(std::span<const Vec2> sides, bool closed, Color8 color) {
+    // Each point gave two vertices, one either side: 2i and 2i + 1.
+    const int n = static_cast<int>(sides.size() / 2);
+    if (n < 2) return;
+    if (n == 2) closed = false;
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.resize(vertices_.size() + sides.size());
+    Vertex* out = vertices_.data() + base;
+    for (Vec2 p : sides) *out++ = {p, color, {}};
     const int segments = closed ? n : n - 1;
     const size_t first = indices_.size();
     indices_.resize(first + 6 * static_cast<size_t>(segments));
@@ -104,8 +130,42 @@ void Tessellator::AddQuad(std::span<const Vec2, 4> corners, std::span<const Vec2
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+namespace {
+// The unit circle's points for each segment count CircleSegments gives, computed once as CirclePoints used to
+// compute them for every circle (the same angles, the same functions): a circle is then a multiply-add per
+// point instead of a sine and a cosine.
+struct UnitCircles {
+    static constexpr int FIRST = 12, LAST = 128;
+    std::vector<Vec2> points;
+    int offset[LAST + 1] = {};
+
+    UnitCircles() {
+        for (int n = FIRST; n <= LAST; ++n) {
+            offset[n] = static_cast<int>(points.size());
+            const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(n);
+            for (int i = 0; i < n; ++i) {
+                const float a = step * static_cast<float>(i);
+                points.push_back({std::cos(a), std::sin(a)});
+            }
+        }
+    }
+};
+
+const UnitCircles& Unit() {
+    static const UnitCircles circles;
+    return circles;
+}
+}  // namespace
+
 void Tessellator::CirclePoints(std::vector<Vec2>& out, Vec2 centre, float radius, int segments) {
     if (!(radius > 0) || segments < 3) return;
+    if (segments >= UnitCircles::FIRST && segments <= UnitCircles::LAST) {
+        const UnitCircles& unit = Unit();
+        const Vec2* p = unit.points.data() + unit.offset[segments];
+        for (int i = 0; i < segments; ++i, ++p)
+            out.push_back({centre.x + radius * p->x, centre.y + radius * p->y});
+        return;
+    }
     const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
         const float a = step * static_cast<float>(i);

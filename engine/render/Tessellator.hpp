@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/render/RenderTypes.hpp"
+#include "engine/render/ShapeMemo.hpp"
 
 namespace engine {
 
 /// Builds an indexed triangle list in buffers that are reused from call to call, so steady drawing does not
 /// allocate. Degenerate input (too few points, zero width, NaN) adds nothing rather than garbage triangles.
+/// A stroke asked for again with the same points and width, bit for bit, reuses the sides it got before.
 class Tessellator {
 public:
     /// Miter joins longer than this many half-widths are cut short, so a sharp corner cannot spike.
@@ -38,7 +40,14 @@ public:
 private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    /// The two sides of a stroke (point i's at 2i and 2i + 1) into `sides_`; empty for nothing to draw.
+    void BuildStroke(std::span<const Vec2> points, bool closed, float width);
+    void AppendStroke(std::span<const Vec2> sides, bool closed, Color8 color);
+
     std::vector<Vec2> clean_;  // the stroke's points without repeats
+    std::vector<Vec2> sides_;
+    // Strokes by their exact points, width and closing: an unchanged outline is not worked out again.
+    ShapeMemo<Vec2> strokes_;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // SkeletonAnimation: the component that plays a skeleton on a game object and says what it draws.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +53,15 @@ public:
     void BuildDrawList(std::vector<SkeletonDrawItem>& out) const;
 
     void Draw(RenderContext& context) override;
+    /// The world shapes the last Draw drew. Kept while the pose, the attachments, the colours, the alpha
+    /// and the object's transform stay the same (a digest of them), so a standing character and a second
+    /// camera do not build them again.
+    std::span<const SkeletonDrawItem> DrawnList() const { return {drawList_.data(), drawCount_}; }
+    /// Drops the kept shapes and their screen points: the next Draw builds them anew (tests compare).
+    void ForgetDrawn() {
+        drawListBuilt_ = false;
+        for (ScreenShapes& s : screens_) s.valid = false;
+    }
 
 protected:
     void Update() override;
@@ -57,7 +69,26 @@ protected:
 private:
     Skeleton skeleton_;
     AnimationState state_;
+    /// A digest of what the draw list is made of: the map into the world, alpha, and each shown slot's
+    /// attachment, colour and bone map.
+    std::uint64_t PoseFingerprint(const Matrix2D& skeletonToWorld) const;
+
+    /// The draw list's points (a disc's centre) in the context's pixels, in item order.
+    const std::vector<Vec2>& ScreenPoints(const RenderContext& context);
+
+    struct ScreenShapes {
+        std::uint64_t key = 0;  // the draw list's digest and the view's mapping
+        std::uint64_t lastUse = 0;
+        bool valid = false;
+        std::vector<Vec2> points;
+    };
+
     std::vector<SkeletonDrawItem> drawList_;  // reused by Draw every frame
+    std::size_t drawCount_ = 0;               // the items of the pose below
+    std::uint64_t drawListPose_ = 0;
+    bool drawListBuilt_ = false;
+    ScreenShapes screens_[2];
+    std::uint64_t screenUses_ = 0;
 };
 
 }  // namespace engine

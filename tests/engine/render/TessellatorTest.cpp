@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/render/Tessellator.hpp"
@@ -130,3 +131,22 @@ TEST(TessellatorTest, CircleSegmentsGrowWithRadiusWithinBounds) {
 }
 
 }  // namespace
+
+// Circles take their points from a table of unit circles: exactly the points of the sine and cosine of each
+// angle, for every segment count, in and beyond the table's range.
+TEST(TessellatorTest, CirclePointsAreTheSinesAndCosinesOfTheirAngles) {
+    const Vec2 centre{123.25f, -7.5f};
+    const float radius = 37.3f;
+    for (int n = 3; n <= 140; ++n) {
+        std::vector<Vec2> points;
+        Tessellator::CirclePoints(points, centre, radius, n);
+        ASSERT_EQ(points.size(), static_cast<size_t>(n));
+        const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(n);
+        for (int i = 0; i < n; ++i) {
+            const float a = step * static_cast<float>(i);
+            EXPECT_EQ(points[static_cast<size_t>(i)],
+                      (Vec2{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}))
+                << n << " segments, point " << i;
+        }
+    }
+}
