@@ -60,13 +60,17 @@ std::string CharacterJson() {
            "events": [{"time": 0.25, "name": "step"}, {"time": 0.75, "name": "step"}]}}})";
 }
 
-void BM_SkeletonFrame(benchmark::State& state) {
+/// The bench character, with logging off for the run; null (and the benchmark skipped) when it does not load.
+engine::SkeletonDataPtr LoadCharacter(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     auto data = engine::SkeletonData::Load(engine::AuthoredValues::Parse(CharacterJson()), "bench");
-    if (!data) {
-        state.SkipWithError("the bench skeleton does not load");
-        return;
-    }
+    if (!data) state.SkipWithError("the bench skeleton does not load");
+    return data;
+}
+
+void BM_SkeletonFrame(benchmark::State& state) {
+    auto data = LoadCharacter(state);
+    if (!data) return;
     engine::Skeleton skeleton(data);
     engine::AnimationState animation(data);
     int events = 0, loops = 0;
@@ -107,12 +111,8 @@ BENCHMARK(BM_SkeletonFrame)->Unit(benchmark::kMicrosecond);
 // moves a little every frame, so every shape is built anew; 1: it stands, so every shape is remembered
 // (ShapeMemo), as most of a standing frame's shapes are.
 void BM_CharacterShapes(benchmark::State& state) {
-    engine::Log::SetEnabled(false);
-    auto data = engine::SkeletonData::Load(engine::AuthoredValues::Parse(CharacterJson()), "bench");
-    if (!data) {
-        state.SkipWithError("the bench skeleton does not load");
-        return;
-    }
+    auto data = LoadCharacter(state);
+    if (!data) return;
     engine::Skeleton skeleton(data);
     engine::AnimationState animation(data);
     animation.SetAnimation(0, "idle", true);

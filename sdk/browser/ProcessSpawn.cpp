@@ -2,43 +2,17 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "sdk/core/SpawnSetup.hpp"
+
 extern char** environ;
 
 namespace sdk {
-
-namespace {
-
-/// Frees the spawn structures however the call ends.
-struct SpawnSetup {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    bool ready = false;
-
-    SpawnSetup() {
-        if (posix_spawn_file_actions_init(&actions) != 0) return;
-        if (posix_spawnattr_init(&attributes) != 0) {
-            posix_spawn_file_actions_destroy(&actions);
-            return;
-        }
-        ready = true;
-    }
-    ~SpawnSetup() {
-        if (!ready) return;
-        posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
-};
-
-}  // namespace
 
 SpawnResult SpawnProcess(const std::vector<std::string>& argv) {
     SpawnResult result;
@@ -65,14 +39,10 @@ SpawnResult SpawnProcess(const std::vector<std::string>& argv) {
     posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
     posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-    std::vector<std::string> copies(argv);
-    std::vector<char*> args;
-    args.reserve(copies.size() + 1);
-    for (std::string& arg : copies) args.push_back(arg.data());
-    args.push_back(nullptr);
+    const SpawnArguments args(argv);
 
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, args[0], &setup.actions, &setup.attributes, args.data(), environ);
+    const int rc = posix_spawnp(&pid, args.Get()[0], &setup.actions, &setup.attributes, args.Get(), environ);
     if (rc != 0) {
         result.error = std::strerror(rc);
         return result;

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 
 #include "engine/platform/Log.hpp"
 #include "sdk/core/HttpUrl.hpp"
+#include "sdk/core/SpawnSetup.hpp"
 
 extern char** environ;
 
@@ -31,29 +31,6 @@ constexpr std::chrono::milliseconds FIRST_PAUSE{1000};
 constexpr std::chrono::milliseconds LONGEST_PAUSE{60'000};
 
 const char* const NOT_STARTED = "the HTTP worker could not start";
-
-/// Frees the spawn structures however the start ends.
-struct SpawnSetup {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    bool ready = false;
-
-    SpawnSetup() {
-        if (posix_spawn_file_actions_init(&actions) != 0) return;
-        if (posix_spawnattr_init(&attributes) != 0) {
-            posix_spawn_file_actions_destroy(&actions);
-            return;
-        }
-        ready = true;
-    }
-    ~SpawnSetup() {
-        if (!ready) return;
-        posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
-};
 
 /// Starts `command` with `socket` as its fd 0, /dev/null as fd 1, the game's stderr, no other descriptor,
 /// default signal dispositions, an empty mask, in a process group of its own (a Ctrl-C in the terminal is the
@@ -73,13 +50,10 @@ int Spawn(const std::vector<std::string>& command, int socket) {
     posix_spawnattr_setpgroup(&setup.attributes, 0);
     posix_spawnattr_setflags(&setup.attributes,
                              POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-    std::vector<std::string> copies(command);
-    std::vector<char*> args;
-    args.reserve(copies.size() + 1);
-    for (std::string& arg : copies) args.push_back(arg.data());
-    args.push_back(nullptr);
+    const SpawnArguments args(command);
     pid_t pid = 0;
-    if (::posix_spawn(&pid, args[0], &setup.actions, &setup.attributes, args.data(), environ) != 0) return -1;
+    if (::posix_spawn(&pid, args.Get()[0], &setup.actions, &setup.attributes, args.Get(), environ) != 0)
+        return -1;
     return static_cast<int>(pid);
 }
 
