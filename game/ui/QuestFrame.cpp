@@ -22,23 +22,12 @@
 #include "game/data/RecordTime.hpp"
 #include "game/ui/NamedChild.hpp"
 #include "game/ui/QuestView.hpp"
+#include "game/ui/TabButtons.hpp"
 #include "game/ui/widgets/CountDown.hpp"
 
 namespace game {
 
 namespace {
-
-/// The face of a tab button (its picture) is the object of this name below it.
-constexpr const char* TAB_FACE = "Face";
-
-void Paint(const engine::Button* button, engine::Color face, engine::Color text) {
-    if (!button) return;
-    engine::GameObject& go = button->gameObject();
-    if (engine::UIImage* image = FindNamed<engine::UIImage>(go, TAB_FACE).Get()) image->color = face;
-    std::vector<engine::Text*> labels;
-    go.GetComponentsInChildren(labels, true);
-    for (engine::Text* label : labels) label->color = text;
-}
 
 void BringQuestsUpToDate() {
     DataManager* data = DataManager::Find();
@@ -125,13 +114,7 @@ void QuestFrame::ShowPeriod(QuestPeriod period) {
 }
 
 void QuestFrame::ShowButton(const engine::Button* button) {
-    for (const engine::Button* tab : {btnDay.Get(), btnWeek.Get(), btnMonth.Get()}) {
-        if (tab == button) {
-            Paint(tab, engine::Color::Black(), engine::Color::White());
-        } else {
-            Paint(tab, engine::Color::White(), engine::Color::Black());
-        }
-    }
+    ShowChosenTab({btnDay.Get(), btnWeek.Get(), btnMonth.Get()}, button);
 }
 
 int QuestFrame::GetNumberOfCells() const {

@@ -16,15 +16,13 @@
 #include "game/data/PlayerData.hpp"
 #include "game/ui/NamedChild.hpp"
 #include "game/ui/SkinView.hpp"
+#include "game/ui/TabButtons.hpp"
 #include "game/ui/widgets/ItemReads.hpp"
 #include "game/ui/widgets/PuppetUIBase.hpp"
 
 namespace game {
 
 namespace {
-
-/// The face of a tab button (its picture) is the object of this name below it.
-constexpr const char* TAB_FACE = "Face";
 
 void ReadTab(ShopFrame::TabShop& tab, const engine::AuthoredValues& node) {
     const engine::AuthoredValues ids = node["itemDatas"];
@@ -48,15 +46,6 @@ void FindItems(ShopFrame::TabShop& tab) {
 
 void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
-
-void Paint(const engine::Button* button, engine::Color face, engine::Color text) {
-    if (!button) return;
-    engine::GameObject& go = button->gameObject();
-    if (engine::UIImage* image = FindNamed<engine::UIImage>(go, TAB_FACE).Get()) image->color = face;
-    std::vector<engine::Text*> labels;
-    go.GetComponentsInChildren(labels, true);
-    for (engine::Text* label : labels) label->color = text;
 }
 
 }  // namespace
@@ -150,13 +139,7 @@ void ShopFrame::ButtonClick(const engine::Ref<engine::Button>& button, TabShop& 
 }
 
 void ShopFrame::ShowButton(const engine::Button* button) {
-    for (const engine::Button* tab : {BtnGold.Get(), BtnGem.Get(), BtnCrystal.Get()}) {
-        if (tab == button) {
-            Paint(tab, engine::Color::Black(), engine::Color::White());
-        } else {
-            Paint(tab, engine::Color::White(), engine::Color::Black());
-        }
-    }
+    ShowChosenTab({BtnGold.Get(), BtnGem.Get(), BtnCrystal.Get()}, button);
 }
 
 void ShopFrame::OpenTab(const TabShop& tab) {
